@@ -1,0 +1,78 @@
+#include "tools/content/scripture/scripture.h"
+
+#include <gmock/gmock.h>
+
+#include "tools/content/scripture/verse_text.h"
+#include "tools/content/scripture/word_list.h"
+
+namespace hm::content {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+TEST(Scripture, GivesTheVerseAndNothingElse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Genesis 1:1", "In the beginning, God created the heavens and the earth."},
+        {"Psalm 23:1", "Yahweh is my shepherd; I shall lack nothing."},
+        {"Psalm 119:105", "Your word is a lamp to my feet, and a light for my path."},
+        {"Psalm 3:8", "Salvation belongs to Yahweh. May your blessing be on your people."},
+        {"Matthew 5:3", "Blessed are the poor in spirit, for theirs is the Kingdom of Heaven."},
+        {"Psalm 3:1-2",
+         "Yahweh, how my adversaries have increased! Many are those who rise up against me. Many there are "
+         "who say of my soul, “There is no help for him in God.”"},
+        {"Revelation 22:21", "The grace of the Lord Jesus Christ be with all the saints. Amen."},
+    };
+    const Scripture scripture;
+    for (const auto& [reference, text] : cases) EXPECT_EQ(scripture.text(reference), text);
+
+    EXPECT_THAT(scripture.text("John 3:16"), HasSubstr("only born Son, that"));
+    EXPECT_THAT(scripture.text("Genesis 4:1"), HasSubstr("knew Eve his wife. She conceived, and"));
+    EXPECT_THAT(scripture.text("Song of Solomon 1:2"), StartsWith("Let him"));
+    EXPECT_THAT(scripture.text("Habakkuk 3:19"), testing::EndsWith("high places."));
+}
+
+TEST(Scripture, RefusesWhatIsNotThereAndSaysWhereItWasAskedFor) {
+    const Scripture scripture;
+    const ContentLine line{"path.txt", 12, ""};
+    for (const char* reference : {"Psalm 23:7", "Psalm 23:6-7", "Jude 2:1", "Acts 8:37", "Tobit 1:1",
+                                  "John 3", "John 3:17-16", "John 3:016", ""}) {
+        EXPECT_THAT([&] { scripture.text(reference, line); },
+                    ThrowsMessage<ContentError>(StartsWith("path.txt:12: ")))
+            << reference;
+    }
+}
+
+TEST(Scripture, EveryVerseIsClean) {
+    const auto verses = Scripture().allVerses();
+    ASSERT_GT(verses.size(), 31000u);
+    for (const Verse& verse : verses) {
+        for (const char* debris : {"<", ">", "&", "  ", " ,", "\n", "Selah."}) {
+            ASSERT_THAT(verse.text, testing::Not(HasSubstr(debris))) << verse.reference.toString();
+        }
+    }
+}
+
+TEST(VerseText, DropsOnlyMarksWithoutAPartner) {
+    EXPECT_EQ(dropUnpairedMarks("“He said, ‘Don’t go.’"), "He said, ‘Don’t go.’");
+    EXPECT_EQ(dropUnpairedMarks("Go home.’” He said, “Yes.”"), "Go home. He said, “Yes.”");
+    EXPECT_EQ(dropUnpairedMarks("‘Keep your fathers’ ways.’)"), "‘Keep your fathers’ ways.’");
+    EXPECT_EQ(dropUnpairedMarks("‘It is Yahweh’s."), "It is Yahweh’s.");
+    EXPECT_EQ(dropUnpairedMarks("For Jesus’ sake"), "For Jesus’ sake");
+}
+
+TEST(VerseText, ClosesAVerseCutFromALongerSentence) {
+    EXPECT_EQ(asSentence("“for we walk by faith;”"), "“For we walk by faith.”");
+    EXPECT_EQ(asSentence("Whom shall I fear?"), "Whom shall I fear?");
+}
+
+TEST(WordList, GrowsWithSizeAndHoldsOnlyPlainWords) {
+    const auto everyday = readWordList(20);
+    EXPECT_TRUE(everyday.contains("LOVE") && everyday.contains("COLOR"));
+    EXPECT_FALSE(everyday.contains("MYRRH") || everyday.contains("LOVE'S"));
+    EXPECT_TRUE(readWordList(50).contains("MYRRH"));
+}
+
+}  // namespace
+}  // namespace hm::content

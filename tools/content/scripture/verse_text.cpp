@@ -1,0 +1,111 @@
+#include "tools/content/scripture/verse_text.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/strings.h"
+
+namespace hm::content {
+namespace {
+
+constexpr std::u32string_view kOpeners = U"“‘(";
+constexpr std::u32string_view kClosers = U"”’)";  // In the order of their openers.
+constexpr std::u32string_view kPauses = U",;:—";
+constexpr std::u32string_view kStops = U".!?";
+constexpr size_t kNowhere = std::string_view::npos;
+
+bool isOneOf(char32_t c, std::u32string_view set) {
+    return set.find(c) != kNowhere;
+}
+
+bool isLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Where the verse goes on after `tag`: straight away, or past what the tag encloses if that is no
+// part of the verse. `rest` is the source after the tag.
+size_t resumeAfter(std::string_view tag, std::string_view rest) {
+    // The edition's glossary is stored in the last verse of Revelation.
+    if (contains(tag, "type=\"glossary\"")) return kNowhere;
+    if (contains(tag, "type=\"selah\"") && contains(tag, "sID=")) return rest.find("<l eID=");
+    for (std::string_view aside : {"note", "title", "speaker"}) {
+        if (tag.starts_with(aside)) return rest.find(fmt::format("</{}>", aside));
+    }
+    return 0;
+}
+
+// Leaves single blanks between words, and none on the inner side of punctuation or around a dash.
+std::string tidyBlanks(std::string_view text) {
+    std::u32string tidy;
+    bool blankDue = false;
+    for (char32_t c : decodeUtf8(text)) {
+        if (isOneOf(c, U" \t\n\u00a0")) {
+            blankDue = !tidy.empty() && !isOneOf(tidy.back(), kOpeners) && tidy.back() != U'—';
+            continue;
+        }
+        if (blankDue && !isOneOf(c, kClosers) && !isOneOf(c, kPauses) && !isOneOf(c, kStops)) tidy += ' ';
+        tidy += c;
+        blankDue = false;
+    }
+    return encodeUtf8(tidy);
+}
+
+// The closing single quotation mark is also the apostrophe of "don’t" and of "the fathers’ houses".
+bool isApostrophe(std::u32string_view text, size_t at, bool quotationOpen) {
+    if (text[at] != U'’' || at == 0 || !isLetter(text[at - 1])) return false;
+    if (at + 1 < text.size() && isLetter(text[at + 1])) return true;
+    const bool closedLater = text.find(U'’', at + 1) != kNowhere;
+    return text[at - 1] == 's' && (!quotationOpen || closedLater);
+}
+
+}  // namespace
+
+std::string stripMarkup(std::string_view osis) {
+    std::string text;
+    while (!osis.empty()) {
+        const size_t open = osis.find('<');
+        text += osis.substr(0, open);
+        const size_t close = osis.find('>', open);
+        if (close == kNowhere) break;
+
+        const auto tag = osis.substr(open + 1, close - open - 1);
+        osis.remove_prefix(close + 1);
+        osis.remove_prefix(std::min(resumeAfter(tag, osis), osis.size()));
+        // A footnote or a line break stands in place of a blank; a word's own tag may end mid-word.
+        if (!tag.starts_with("w ") && tag != "/w") text += ' ';
+    }
+    return tidyBlanks(text);
+}
+
+std::string dropUnpairedMarks(std::string_view source) {
+    constexpr char32_t kDropped = 0;
+    std::u32string text = decodeUtf8(source);
+    for (size_t kind = 0; kind < kOpeners.size(); ++kind) {
+        std::vector<size_t> open;
+        for (size_t at = 0; at < text.size(); ++at) {
+            if (text[at] == kOpeners[kind]) open.push_back(at);
+            if (text[at] != kClosers[kind] || isApostrophe(text, at, !open.empty())) continue;
+            if (open.empty()) {
+                text[at] = kDropped;
+            } else {
+                open.pop_back();
+            }
+        }
+        for (size_t at : open) text[at] = kDropped;
+    }
+    std::erase(text, kDropped);
+    return tidyBlanks(encodeUtf8(text));
+}
+
+std::string asSentence(std::string_view source) {
+    std::u32string text = decodeUtf8(source);
+    const size_t first = text.find_first_not_of(kOpeners);
+    const size_t last = text.find_last_not_of(kClosers);
+    if (first == kNowhere || last == kNowhere) return std::string(source);
+
+    if (text[first] >= 'a' && text[first] <= 'z') text[first] -= 'a' - 'A';
+    if (isOneOf(text[last], kPauses)) text[last] = '.';
+    return encodeUtf8(text);
+}
+
+}  // namespace hm::content

@@ -1,0 +1,21 @@
+// Turns the marked-up source of a verse into the text a player reads. Only spacing and punctuation are
+// ever touched; no word of the verse changes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hm::content {
+
+// One line of text from OSIS markup, without footnotes, titles, speakers' names or "Selah".
+std::string stripMarkup(std::string_view osis);
+
+// A speech or an aside often spans verses, which leaves a single verse with half a pair of quotation
+// marks or brackets. Apostrophes stay.
+std::string dropUnpairedMarks(std::string_view text);
+
+// For a verse cut from a longer sentence: a capital first, and a full stop in place of a last comma,
+// colon, semicolon or dash.
+std::string asSentence(std::string_view text);
+
+}  // namespace hm::content
