@@ -1,0 +1,70 @@
+#include "tools/content/sentence/verse_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/core/strings.h"
+#include "tools/content/scripture/verse_text.h"
+
+namespace hm::content {
+namespace {
+
+// Stored progress is kept by position in this list.
+constexpr std::array kCategories = {"Hope", "Strength", "Life", "Helping", "Forgiveness", "Love"};
+constexpr int kLevelsPerCategory = 20;
+
+constexpr int kShortestVerse = 37;  // UTF-16 units, which the layout counts in
+constexpr int kLongestVerse = 161;
+constexpr int kFewestWords = 7;
+constexpr int kMostWords = 33;
+
+void checkVerse(const std::string& verse, const ContentLine& line) {
+    const int length = utf16Length(verse);
+    if (length < kShortestVerse || length > kLongestVerse)
+        line.fail(fmt::format("the verse is {} long, not {} to {}", length, kShortestVerse, kLongestVerse));
+
+    const auto words = split(verse, ' ');
+    if (std::ssize(words) < kFewestWords || std::ssize(words) > kMostWords)
+        line.fail(
+            fmt::format("the verse has {} words, not {} to {}", words.size(), kFewestWords, kMostWords));
+    if (std::ranges::count(words, "") > 0) line.fail("a stray blank in the verse would make an empty tab");
+
+    // "_" parts the verse from its reference; the others have no place in typeset text or a C++ literal.
+    const size_t unfit = verse.find_first_of("_'\"\\\n");
+    if (unfit != verse.npos) line.fail(fmt::format("the verse may not contain {}", verse[unfit]));
+}
+
+std::string valueOf(const ContentLine& line, const Scripture& scripture) {
+    std::string_view reference = line.text;
+    if (reference.size() > 1 && reference.starts_with('"') && reference.ends_with('"'))
+        reference = reference.substr(1, reference.size() - 2);
+    const std::string verse = asSentence(scripture.text(trim(reference), line));
+    checkVerse(verse, line);
+    return fmt::format("{}_{}", verse, reference);
+}
+
+}  // namespace
+
+std::string buildSentenceTable(const std::filesystem::path& choices, const Scripture& scripture) {
+    const auto lines = readContentLines(choices);
+    auto next = lines.begin();
+    const auto take = [&](const std::string& wanted, bool isHeading) -> const ContentLine& {
+        if (next == lines.end())
+            throw ContentError(fmt::format("{}: ends before {}", choices.string(), wanted));
+        if (isHeading ? next->text != wanted : next->text.starts_with('[')) next->fail("expected " + wanted);
+        return *next++;
+    };
+
+    std::string table = "// Built from content/sentence/verses.txt; edit that instead.\n";
+    for (const char* category : kCategories) {
+        take(fmt::format("[{}]", category), true);
+        for (int level = 1; level <= kLevelsPerCategory; ++level) {
+            const auto& line = take(fmt::format("level {} of {}", level, category), false);
+            table += fmt::format("{{\"{}_Level{}\", \"{}\"}},\n", category, level, valueOf(line, scripture));
+        }
+    }
+    if (next != lines.end()) next->fail("every category is full already");
+    return table;
+}
+
+}  // namespace hm::content
