@@ -18,3 +18,12 @@ function(hallowmere_assets name)
     add_custom_target(${name} DEPENDS ${ARGN})
     add_dependencies(assets ${name})
 endfunction()
+
+# hallowmere_built_asset(name builder input output): an asset made by running `builder input output`.
+function(hallowmere_built_asset name builder input output)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${builder} ${input} ${output}
+        DEPENDS ${builder} ${input}
+        VERBATIM)
+    hallowmere_assets(${name} ${output})
+endfunction()
