@@ -7,8 +7,11 @@
 
 namespace hm::content {
 
-// Every word of the lists up to `size`, in American spelling and in upper case. Only words of the letters
-// A to Z: no names, abbreviations or possessives. Throws ContentError when the lists are not installed.
-std::set<std::string> readWordList(int size);
+// `Any` adds British spellings and common variants.
+enum class Spelling { American, Any };
+
+// Every word of the lists up to `size`, in upper case. Only words of the letters A to Z: no names,
+// abbreviations or possessives. Throws ContentError when the lists are not installed.
+std::set<std::string> readWordList(int size, Spelling spellings = Spelling::American);
 
 }  // namespace hm::content
