@@ -10,6 +10,8 @@
 
 namespace hm::wordsearch {
 
+inline constexpr std::string_view kLevelFilePath = "WordSearch/Levels";
+
 // One element, with nothing trimmed or converted. A missing attribute reads as empty.
 struct LevelText {
     std::string words;  // joined by ","
