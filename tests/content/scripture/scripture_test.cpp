@@ -59,7 +59,8 @@ TEST(VerseText, DropsOnlyMarksWithoutAPartner) {
     EXPECT_EQ(dropUnpairedMarks("Go home.’” He said, “Yes.”"), "Go home. He said, “Yes.”");
     EXPECT_EQ(dropUnpairedMarks("‘Keep your fathers’ ways.’)"), "‘Keep your fathers’ ways.’");
     EXPECT_EQ(dropUnpairedMarks("‘It is Yahweh’s."), "It is Yahweh’s.");
-    EXPECT_EQ(dropUnpairedMarks("For Jesus’ sake"), "For Jesus’ sake");
+    EXPECT_EQ(dropUnpairedMarks("Let ‘Yes’ be ‘Yes’ today."), "Let ‘Yes’ be ‘Yes’ today.");
+    EXPECT_EQ(dropUnpairedMarks("‘On eagles’ wings."), "On eagles’ wings.");
 }
 
 TEST(VerseText, ClosesAVerseCutFromALongerSentence) {

@@ -50,12 +50,14 @@ std::string tidyBlanks(std::string_view text) {
     return encodeUtf8(tidy);
 }
 
-// The closing single quotation mark is also the apostrophe of "don’t" and of "the fathers’ houses".
-bool isApostrophe(std::u32string_view text, size_t at, bool quotationOpen) {
+// The closing single quotation mark is also the apostrophe of "don’t" and of "on eagles’ wings". A longer
+// quotation closes after punctuation, so only a quoted word such as ‘Yes’ looks like the latter.
+bool isApostrophe(std::u32string_view text, size_t at) {
     if (text[at] != U'’' || at == 0 || !isLetter(text[at - 1])) return false;
     if (at + 1 < text.size() && isLetter(text[at + 1])) return true;
-    const bool closedLater = text.find(U'’', at + 1) != kNowhere;
-    return text[at - 1] == 's' && (!quotationOpen || closedLater);
+    const size_t beforeWord = text.find_last_of(U" ‘", at);
+    const bool quotedWord = beforeWord != kNowhere && text[beforeWord] == U'‘';
+    return text[at - 1] == 's' && !quotedWord;
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ std::string dropUnpairedMarks(std::string_view source) {
         std::vector<size_t> open;
         for (size_t at = 0; at < text.size(); ++at) {
             if (text[at] == kOpeners[kind]) open.push_back(at);
-            if (text[at] != kClosers[kind] || isApostrophe(text, at, !open.empty())) continue;
+            if (text[at] != kClosers[kind] || isApostrophe(text, at)) continue;
             if (open.empty()) {
                 text[at] = kDropped;
             } else {
