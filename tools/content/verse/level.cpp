@@ -1,0 +1,127 @@
+#include "tools/content/verse/level.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/core/strings.h"
+#include "tools/content/scripture/verse_text.h"
+#include "tools/content/scripture/word_list.h"
+
+namespace hm::content {
+namespace {
+
+constexpr int kShortestVerse = 30;
+constexpr int kLongestVerse = 200;
+constexpr size_t kShortestWord = 3;
+constexpr size_t kLongestWord = 8;
+constexpr size_t kMostWords = 2;
+constexpr int kFamiliarListSize = 35;
+
+// The board writes a found word in lower case, but for these and the verse's first letter.
+constexpr std::string_view kCapitalWords[] = {"LORD", "GOD", "JESUS", "CHRIST", "YAHWEH"};
+
+bool isCapitalWord(std::string_view word) {
+    return std::ranges::count(kCapitalWords, word) > 0;
+}
+
+bool isCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::istringstream stream(text);
+    return {std::istream_iterator<std::string>(stream), {}};
+}
+
+bool canSpell(std::string word, std::string letters) {
+    std::ranges::sort(word);
+    std::ranges::sort(letters);
+    return std::ranges::includes(letters, word);
+}
+
+void checkVerse(const Level& level) {
+    const int length = characterCount(level.verse);
+    if (length < kShortestVerse || length > kLongestVerse) {
+        level.line.fail(fmt::format("the verse has {} characters; {} to {} fit the board", length,
+                                    kShortestVerse, kLongestVerse));
+    }
+    if (contains(level.verse, "-")) level.line.fail("the verse has a hyphen, which a record reads as a gap");
+
+    const auto text = decodeUtf8(level.verse);
+    if (text.find_last_of(U".!?") != text.find_last_not_of(U"”’)")) {
+        level.line.fail("the verse stops in the middle of a clause");
+    }
+}
+
+void checkWord(const ContentLine& line, const std::string& word, const Vocabulary& vocabulary) {
+    if (word.size() < kShortestWord || word.size() > kLongestWord || !std::ranges::all_of(word, isCapital)) {
+        line.fail(fmt::format("{} is not {} to {} capitals from A to Z", word, kShortestWord, kLongestWord));
+    }
+    if (vocabulary.filler.contains(word)) line.fail(word + " is a filler word");
+    if (!vocabulary.familiar.contains(word) && !isCapitalWord(word)) line.fail(word + " is not familiar");
+}
+
+// Where the word stands in the verse. Inside a longer word counts as visible: "beloved" gives LOVE away.
+size_t findGap(const Level& level, const std::string& word) {
+    const std::string upper = toUpper(level.verse);
+    const size_t at = upper.find(word);
+    if (at == std::string::npos) level.line.fail(fmt::format("{} is not in \"{}\"", word, level.verse));
+    if (at != upper.rfind(word)) level.line.fail(word + " stays visible elsewhere in the verse");
+
+    const std::string_view after = std::string_view(upper).substr(at + word.size());
+    if ((at > 0 && isCapital(upper[at - 1])) || isCapital(after.front()) || after.starts_with("’")) {
+        level.line.fail(word + " is only part of a word of the verse");
+    }
+
+    std::string shown = toLower(word);
+    if (at == 0 || isCapitalWord(word)) shown.front() = word.front();
+    if (level.verse.compare(at, word.size(), shown) != 0) {
+        level.line.fail(fmt::format("the board would write \"{}\" where the verse has \"{}\"", shown,
+                                    level.verse.substr(at, word.size())));
+    }
+    return at;
+}
+
+void cutAtWords(Level& level) {
+    size_t from = 0;
+    for (const std::string& word : level.words) {
+        const size_t gap = findGap(level, word);
+        if (gap < from) level.line.fail("the words are not in the order of the verse");
+        level.pieces.push_back(level.verse.substr(from, gap - from));
+        from = gap + word.size();
+    }
+    level.pieces.push_back(level.verse.substr(from));
+}
+
+}  // namespace
+
+Vocabulary Vocabulary::read(const std::filesystem::path& fillerFile) {
+    Vocabulary vocabulary{.familiar = readWordList(kFamiliarListSize)};
+    for (const ContentLine& line : readContentLines(fillerFile)) {
+        for (const std::string& word : wordsOf(line.text)) vocabulary.filler.insert(toUpper(word));
+    }
+    return vocabulary;
+}
+
+Level makeLevel(const ContentLine& line, const Scripture& scripture, const Vocabulary& vocabulary) {
+    const auto fields = split(line.text, '|');
+    if (fields.size() != 2) line.fail("a level is written \"Psalm 23:1 | SHEPHERD\"");
+    const auto reference = trim(fields[0]);
+
+    Level level{.line = line, .verse = asSentence(scripture.text(reference, line))};
+    level.reference = Reference::parse(reference).value();
+    checkVerse(level);
+
+    level.words = wordsOf(fields[1]);
+    const auto& words = level.words;
+    if (words.empty() || words.size() > kMostWords) line.fail("a level hides one word or two");
+    for (const std::string& word : words) checkWord(line, word, vocabulary);
+    // The board accepts either word at any time, so one's letters must never give the other.
+    if (words.size() == kMostWords && (canSpell(words[0], words[1]) || canSpell(words[1], words[0]))) {
+        line.fail(fmt::format("one of {} and {} can be spelled from the other", words[0], words[1]));
+    }
+    cutAtWords(level);
+    return level;
+}
+
+}  // namespace hm::content
