@@ -12,7 +12,7 @@ add_library(common_headers OBJECT ${CMAKE_BINARY_DIR}/common_headers.cpp)
 target_link_libraries(common_headers PRIVATE fmt::fmt glm::glm)
 target_precompile_headers(common_headers PRIVATE
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
-    <optional> <set> <span> <sstream> <string> <unordered_map> <variant> <vector>
+    <optional> <set> <span> <sstream> <string> <unordered_map> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp>)
 
 function(_hallowmere_fill target)

@@ -1,0 +1,39 @@
+#include "platform/desktop/window/main_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/services/device.h"
+#include "platform/ui/input.h"
+#include "platform/ui/view.h"
+
+namespace hm::desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// Once nothing has moved for a while the loop dozes between frames; any input wakes it at once.
+constexpr int kStillFramesBeforeDozing = 30;
+constexpr double kDoze = 0.05, kPausedDoze = 1;
+
+}  // namespace
+
+void runMainLoop(Window& window, Runtime& runtime) {
+    DrawList frame;
+    int stillFrames = 0;
+    for (auto last = Clock::now(); !device().quitRequested();) {
+        if (!runtime.paused()) {
+            drawScreen(frame);
+            stillFrames = window.present(frame) ? 0 : std::min(stillFrames + 1, kStillFramesBeforeDozing);
+        }
+        std::this_thread::sleep_until(last + Seconds(1.0 / std::max(device().targetFrameRate, 1)));
+
+        const bool dozing = stillFrames == kStillFramesBeforeDozing && !input().hasWaiting();
+        if (!window.pumpEvents(runtime, runtime.paused() ? kPausedDoze : dozing ? kDoze : 0)) return;
+        const auto now = Clock::now();
+        runtime.frame(Seconds(now - std::exchange(last, now)).count());
+    }
+}
+
+}  // namespace hm::desktop

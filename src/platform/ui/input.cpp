@@ -1,0 +1,60 @@
+#include "platform/ui/input.h"
+
+#include "platform/core/process_state.h"
+#include "platform/scene/camera.h"
+
+namespace hm {
+
+void BackKeyCatcher::onEnable() {
+    input().catchers_.push_back(this);
+}
+
+void BackKeyCatcher::onDisable() {
+    std::erase(input().catchers_, this);
+}
+
+Vec2 Input::worldPosition() const {
+    return Camera::main().toWorld(position);
+}
+
+void Input::beginFrame() {
+    path.clear();
+    typed.clear();
+    pressed = released = erased = backPressed = backReleased = false;
+    wheel = 0;
+
+    while (!waiting_.empty()) {
+        if (waiting_.front().kind == InputEvent::Kind::Release && !path.empty()) break;
+        const InputEvent event = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (!take(event)) break;
+    }
+}
+
+bool Input::take(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::Move: path.push_back(position = event.position); return true;
+        case InputEvent::Kind::Wheel: wheel += event.wheel; return true;
+        case InputEvent::Kind::Press:
+            if (held) return true;
+            position = event.position;
+            pressed = held = true;
+            break;
+        case InputEvent::Kind::Release: released = std::exchange(held, false); break;
+        case InputEvent::Kind::Text: typed = event.text; break;
+        case InputEvent::Kind::Erase: erased = true; break;
+        case InputEvent::Kind::BackUp: backReleased = true; break;
+        case InputEvent::Kind::BackDown:
+            backPressed = catchers_.empty();
+            if (!backPressed && catchers_.back()->onBack) catchers_.back()->onBack();
+            break;
+    }
+    return false;
+}
+
+Input& input() {
+    static Input& instance = processState<Input>();
+    return instance;
+}
+
+}  // namespace hm
