@@ -1,0 +1,42 @@
+#include "app/scene_list.h"
+
+#include "platform/scene/scenes.h"
+#include "theme/page.h"
+
+namespace hm::app {
+namespace {
+
+void unbuilt(Scene& scene) {
+    theme::page(scene, {.title = std::string(scenes().activeName())});
+}
+
+}  // namespace
+
+// In the order of scene_index.h; those after "GameSelection" are loaded by name only.
+void addScenes() {
+    scenes().add({"HomeScene", unbuilt});
+
+    scenes().add({"Cat_selection", unbuilt});
+    scenes().add({"Sub_Cat", unbuilt});
+    scenes().add({"MainGamePlay", unbuilt});
+    scenes().add({"RandomPath", unbuilt});
+
+    scenes().add({"Latticor_1", unbuilt});
+    scenes().add({"Latticor_2", unbuilt});
+    scenes().add({"Latticor_Gallery", unbuilt});
+
+    scenes().add({"WordSearch", unbuilt});
+    scenes().add({"WordSearch_Levels", unbuilt});
+
+    scenes().add({"Gameplay_Scene", unbuilt});
+    scenes().add({"QTN_Cat_selection", unbuilt});
+    scenes().add({"QTN_Sub_Cat", unbuilt});
+
+    scenes().add({"GameSelection", unbuilt});
+
+    scenes().add({"WordSearch_Home", unbuilt});
+
+    scenes().add({"LevelSelect_Scene", unbuilt});
+}
+
+}  // namespace hm::app

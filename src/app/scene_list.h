@@ -1,0 +1,8 @@
+// The list of the game's scenes.
+#pragma once
+
+namespace hm::app {
+
+void addScenes();
+
+}  // namespace hm::app

@@ -1,0 +1,174 @@
+#include "platform/render/software_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/input.h"
+#include "platform/ui/view.h"
+#include "tests/stage/test_stage.h"
+#include "theme/level_grid.h"
+#include "theme/popup.h"
+
+namespace hm::test {
+namespace {
+
+TEST(Pointer, AButtonActsOnlyWhenUncoveredEnabledAndLetGoOnItself) {
+    TestStage stage;
+    int clicks = 0;
+    Button& button = theme::mainButton(stage.canvas(), "Go", "Go").onClick([&] { ++clicks; });
+    stage.tap("Go");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(pointerEvents().selected(), &button.node());
+
+    stage.drag(std::array{centreOf("Go"), Vec2(5, 5)});
+    button.setEnabled(false);
+    stage.tap("Go");
+    button.setEnabled(true);
+    Node& cover = theme::popup(stage.canvas(), "Cover").root;
+    cover.setSiblingIndex(0);  // its sorting order keeps it in front
+    stage.tap("Go");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Pointer, TwoTapsThatArriveWithinOneFrameBothCount) {
+    TestStage stage;
+    int clicks = 0;
+    theme::mainButton(stage.canvas(), "Go", "Go").onClick([&] { ++clicks; });
+    for (auto kind : {InputEvent::Kind::Press, InputEvent::Kind::Release, InputEvent::Kind::Press,
+                      InputEvent::Kind::Release})
+        input().queue({kind, centreOf("Go")});
+    stage.wait(0.1);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(Pointer, AnOverlayTakesTheBackKeyFromTheScreenBelow) {
+    TestStage stage;
+    int caught = 0;
+    BackKeyCatcher& catcher = stage.canvas().add<BackKeyCatcher>([&] { ++caught; });
+    const auto reachesScreen = [&] {
+        input().queue({InputEvent::Kind::BackDown});
+        stage.frame();
+        return input().backPressed;
+    };
+    EXPECT_FALSE(reachesScreen());
+    catcher.destroy();
+    EXPECT_TRUE(reachesScreen());
+    EXPECT_EQ(caught, 1);
+}
+
+TEST(ScrollView, DragsInsteadOfClickingCoastsSpringsBackAndAnswersTheWheel) {
+    TestStage stage;
+    ScrollView& view = theme::scrollView(stage.canvas());
+    theme::Grid grid(view, "Content");
+    int clicks = 0;
+    for (int i = 1; i <= 200; ++i)
+        theme::levelTile(grid, fmt::format("Level_{}", i), i).onClick([&] { ++clicks; });
+    const float& scrolled = grid.content.anchoredPosition.y;
+
+    const Vec2 start = centreOf("Level_21");
+    stage.drag(std::array{start, start - Vec2(0, 20), start - Vec2(0, 40), start - Vec2(0, 60)});
+    stage.wait(4);
+    EXPECT_GT(scrolled, 200);
+    EXPECT_EQ(view.velocity.y, 0);
+    EXPECT_EQ(clicks, 0);
+
+    stage.wheel({300, 300}, 100);
+    stage.wait(1);
+    EXPECT_NEAR(scrolled, 0, 0.01);
+    stage.down({300, 300});
+    stage.move({300, 700});
+    EXPECT_THAT(scrolled, testing::AllOf(testing::Lt(-50), testing::Gt(-400)));
+    stage.up();
+    stage.wait(2);
+    EXPECT_NEAR(scrolled, 0, 0.01);
+
+    stage.tap("Level_200");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(view.normalizedPosition().y, 0, 0.001);
+}
+
+TEST(InputField, TakesWholeCharactersOnlyWhileFocused) {
+    TestStage stage;
+    InputField& field = theme::inputField(stage.canvas(), "Field", "Name");
+    stage.type("ignored");
+    stage.tap("Field");
+    stage.type("Zoë");
+    input().queue({InputEvent::Kind::Erase});
+    stage.frame();
+    EXPECT_EQ(field.text(), "Zo");
+}
+
+TEST(Text, WrapsShrinksAndKnowsItsTags) {
+    TestStage stage;
+    Text& text = theme::label(stage.canvas(), "Text", "Be still", theme::bold(40));
+    const float width = text.preferredWidth();
+    text.text = "<color=blue><u>Be</u></color></u> <link=calm>still</link>";
+    EXPECT_EQ(text.preferredWidth(), width);
+    EXPECT_EQ(text.linkAt({width / 3, 0}), "calm");
+    EXPECT_EQ(text.linkAt({-width / 2 + 5, 0}), "");
+    EXPECT_EQ(withoutTags("1 < 2 <b> “<u>é</u>”"), "1 < 2 <b> “é”");
+
+    const float oneLine = text.preferredHeight();
+    text.node().place(anchor::kCentre, {0, 0}, {width * 0.8f, 45});
+    EXPECT_FLOAT_EQ(text.preferredHeight(), 2 * oneLine);
+    EXPECT_FALSE(text.overflows());
+    text.node().sizeDelta.x = width / 2;
+    EXPECT_TRUE(text.overflows());
+}
+
+TEST(Drawing, HonoursOrderAlphaMasksAndSmoothsEdges) {
+    TestStage stage;
+    Node& front = stage.canvas().addChild("front").place(anchor::kTopLeft, {50, -50}, {100, 100});
+    front.add<Image>(Color{1, 0, 0}, kRound);
+    front.sortingOrder = 5;
+    Node& mask = stage.canvas().addChild("mask").place(anchor::kTopLeft, {100, -100}, {200, 200});
+    mask.clipsChildren = true;
+    mask.alpha = 0.5f;
+    mask.addChild("big").place(anchor::kCentre, {0, 0}, {900, 900}).add<Image>(Color{0, 0, 1});
+
+    const Bitmap shot = captureScreen();
+    EXPECT_EQ(shot.at(50, 50), (Pixel{255, 0, 0, 255}));
+    for (int i = 100; i < 200; ++i)
+        ASSERT_NEAR(shot.at(i, i).b, 128, 2) << "a seam between triangles at " << i;
+    EXPECT_EQ(shot.at(201, 150), (Pixel{0, 0, 0, 255}));
+    EXPECT_TRUE(std::ranges::any_of(shot.pixels, [](Pixel p) { return p.r > 80 && p.r < 170; }));
+
+    EXPECT_EQ(captureRegion({{-20, 40}, {60, 60}}).width, 60);
+    const Bitmap alone = captureObject(front, 300);
+    EXPECT_EQ(alone.height, 300);
+    EXPECT_EQ(alone.at(2, 2), (Pixel{0, 0, 0, 255}));
+}
+
+TEST(Drawing, ShowsPicturesUprightCroppedGreyedAndSliced) {
+    TestStage stage;
+    Bitmap source(4, 4, {0, 0, 255, 255});
+    std::fill_n(source.pixels.begin(), 8, Pixel{255, 0, 0, 255});
+    Node& node = stage.canvas().addChild("picture").place(anchor::kCentre, {0, 0}, {100, 100});
+    Image& image = node.add<Image>(Sprite(source));
+    const auto at = [&](int x, int y) { return captureObject(node, 100).at(x, y); };
+    EXPECT_EQ(at(50, 10).r, 255);
+    EXPECT_EQ(at(50, 90).b, 255);
+
+    image.fillAmount = 0.5f;
+    EXPECT_EQ(at(75, 10).r, 0);
+    image.fillAmount = 1;
+    image.slices = Insets{.top = 3};
+    EXPECT_EQ(at(50, 30).r, 0);
+    image.grey = true;
+    EXPECT_EQ(at(50, 90).r, at(50, 90).b);
+}
+
+TEST(Drawing, AStillScreenRepeatsItselfAndWhatIsScrolledAwayCostsNothing) {
+    TestStage stage;
+    theme::Grid grid(theme::scrollView(stage.canvas()), "Content");
+    const auto drawn = [&](int tiles) {
+        for (int i = 0; i < tiles; ++i) theme::levelTile(grid, "Tile", 8);
+        stage.frame();
+        DrawList list;
+        drawScreen(list);
+        return list;
+    };
+    const DrawList few = drawn(60);
+    EXPECT_EQ(few.batches.size(), 1);
+    EXPECT_TRUE(drawn(1000) == few);
+}
+
+}  // namespace
+}  // namespace hm::test
