@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "platform/scene/scenes.h"
+#include "shell/screens/scenes/scenes.h"
 #include "theme/page.h"
 
 namespace hm::app {
@@ -14,7 +15,7 @@ void unbuilt(Scene& scene) {
 
 // In the order of scene_index.h; those after "GameSelection" are loaded by name only.
 void addScenes() {
-    scenes().add({"HomeScene", unbuilt});
+    scenes().add({"HomeScene", buildHome});
 
     scenes().add({"Cat_selection", unbuilt});
     scenes().add({"Sub_Cat", unbuilt});

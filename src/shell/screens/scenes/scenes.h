@@ -1,0 +1,10 @@
+// The builders of the shell's two screens.
+#pragma once
+
+#include "platform/scene/scenes.h"
+
+namespace hm {
+
+void buildHome(Scene& scene);
+
+}  // namespace hm
