@@ -40,6 +40,7 @@ public:
         clips_.clear();
         if (open_) Mix_CloseAudio();
         if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_TLSCleanup();  // SDL does this by itself only for threads that it started
     }
 
     bool isOpen() const { return open_; }

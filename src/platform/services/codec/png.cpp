@@ -1,6 +1,5 @@
 #include <png.h>
-
-#include <memory>
+#include <zlib.h>
 
 #include "platform/services/codec/formats.h"
 
@@ -18,6 +17,26 @@ struct PngImage : png_image {
 
     ImageSize size() const { return {static_cast<int>(width), static_cast<int>(height)}; }
 };
+
+// libpng leaves by a jump on an error, so nothing here may have a destructor.
+bool writePng(png_structp png, png_infop info, const Bitmap& bitmap, std::string& bytes) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    const auto append = [](png_structp from, png_bytep data, size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(from))->append(reinterpret_cast<char*>(data), size);
+    };
+    png_set_write_fn(png, &bytes, append, [](png_structp) {});
+    png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+
+    // Pictures are encoded while the player waits, so speed comes before size.
+    png_set_filter(png, PNG_FILTER_TYPE_DEFAULT, PNG_FILTER_UP);
+    png_set_compression_strategy(png, Z_RLE);
+
+    png_write_info(png, info);
+    for (int y = 0; y < bitmap.height; ++y) png_write_row(png, &bitmap.at(0, y).r);
+    png_write_end(png, info);
+    return true;
+}
 
 }  // namespace
 
@@ -39,17 +58,12 @@ std::optional<Bitmap> codec::decodePng(std::string_view bytes) {
 
 std::string encodePng(const Bitmap& bitmap) {
     if (bitmap.empty()) return {};
-    PngImage image;
-    image.width = bitmap.width;
-    image.height = bitmap.height;
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;  // pictures are encoded while the player waits
-
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    const auto buffer = std::make_unique_for_overwrite<char[]>(size);
-    if (!png_image_write_to_memory(&image, buffer.get(), &size, 0, bitmap.pixels.data(), 0, nullptr))
-        return {};
-    return {buffer.get(), size};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::string bytes;
+    if (!info || !writePng(png, info, bitmap, bytes)) bytes.clear();
+    png_destroy_write_struct(&png, &info);
+    return bytes;
 }
 
 }  // namespace hm
