@@ -1,0 +1,39 @@
+#include "theme/word_pill.h"
+
+namespace hm::theme {
+namespace {
+
+constexpr float kHeight = 80, kPadding = 40;
+
+class HugText : public Behaviour {
+public:
+    HugText(Image& pill, Text& label) : pill_(pill), label_(label) {}
+
+    void onLateUpdate() override {
+        pill_.setEnabled(!label_.text.empty());
+        if (std::exchange(measured_, label_.text) != label_.text)
+            node().sizeDelta.x = label_.preferredWidth() + 2 * kPadding;
+    }
+
+private:
+    Image& pill_;
+    Text& label_;
+    std::string measured_;
+};
+
+}  // namespace
+
+Text& wordPill(Node& parent, std::string name, Color pill, Color ink) {
+    Node& node = parent.addChild(std::move(name)).place(anchor::kCentre, {0, 0}, {2 * kPadding, kHeight});
+    TextStyle style = bold(46, ink);
+    style.wraps = false;
+    style.letterSpacing = 0.16f;
+
+    Image& image = node.add<Image>(pill, kRound);
+    image.setEnabled(false);
+    Text& label = node.add<Text>("", style);
+    node.add<HugText>(image, label);
+    return label;
+}
+
+}  // namespace hm::theme
