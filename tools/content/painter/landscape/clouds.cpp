@@ -59,7 +59,8 @@ void paintHeap(View& view, Point base, Point size, double alpha) {
 
 void paintPuffs(View& view) {
     constexpr int kCount = 4;
-    const double highest = std::max(view.horizon * 0.36, view.calmAbove * 0.9);
+    const double highest =
+        std::max(view.horizon * 0.36, std::min(view.calmAbove + view.unit * 0.14, view.horizon * 0.66));
     for (int i = 0; i < kCount; ++i) {
         const double low = double(i) / (kCount - 1);
         const Point base{view.columnAt(i % 2 ? view.between(0.7, 0.95) : view.between(0.05, 0.3)),

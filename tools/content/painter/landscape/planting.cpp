@@ -9,13 +9,15 @@ namespace {
 PlantColours coloursAt(View& view, const Planting& planting, const Ground& ground, Point root) {
     // On bare land a plant is a silhouette of the same colour; on coloured land it stands out darker.
     const Colour dark = ground.bare ? mix(ground.colourAt(root.y), view.shade(ground.depth + 0.2),
-                                          planting.spread > 0 ? 0.8 : 0.15)
-                                    : view.shade(ground.depth + 0.28);
+                                          planting.spread > 0 ? 0.8 : 0.05)
+                                    : view.shade(ground.depth + 0.36);
     PlantColours colours{dark, dark, mix(dark, view.palette.light, 0.09), view.sunward(root.x)};
     if (planting.tint) {
-        const Colour own = *planting.tint * view.between(0.86, 1.04);
-        colours.leaf = view.lit(own * 0.84, ground.depth);
-        colours.highlight = mix(view.lit(glm::min(own * 1.14, 1.0), ground.depth), view.palette.light, 0.16);
+        // Shade deepens a colour; merely darkening it would turn blossom grey.
+        const Colour own = glm::pow(*planting.tint, Colour(view.between(0.85, 1.2)));
+        const double depth = ground.depth + 0.15;
+        colours.leaf = view.lit(glm::pow(own, Colour(1.4)) * 0.94, depth);
+        colours.highlight = mix(view.lit(glm::pow(own, Colour(0.8)), depth), view.palette.light, 0.16);
         if (planting.plant == Plant::Pine) colours.leaf = dark;  // Its tint is what lies on the boughs.
     }
     return colours;

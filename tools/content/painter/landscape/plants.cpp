@@ -19,10 +19,10 @@ struct Grower {
                         from + half});
     }
 
-    // Dabs of foliage within an ellipse: a dark mass, then two lighter coats towards the sun.
+    // Dabs of foliage within an ellipse: a dark mass, then lighter coats towards the sun.
     void crown(Point centre, Point radii, double dab, int dabs) {
         canvas.ellipse(centre, radii * 0.8);
-        for (const double coat : {0.0, 0.5, 1.0}) {
+        for (const double coat : {0.0, 0.35, 0.7, 1.0}) {
             const Point middle = centre + Point(colours.sunward * 0.25, -0.36) * radii * coat;
             for (int i = 0; i < dabs * (1 - coat * 0.4); ++i) {
                 const double angle = i * 2.4, out = std::sqrt(view.between(0.15, 1)) * (1 - coat * 0.4);
@@ -45,8 +45,8 @@ struct Grower {
             for (int tier = 1; tier <= kTiers; ++tier) {
                 const double down = double(tier) / kTiers,
                              reach = side * girth * (down + 0.06) * view.between(0.8, 1.15);
-                edge.push_back({reach, -1 + down * 0.96 + wobble(0.012)});
-                edge.push_back({reach * 0.5, -1.012 + down * 0.96});
+                edge.push_back({reach, -1 + down * 1.03 + wobble(0.012)});
+                edge.push_back({reach * 0.5, -1.012 + down * 1.03});
             }
             if (whole.empty()) litHalf = edge;
             whole.insert(whole.end(), edge.begin(), edge.end());
@@ -72,14 +72,14 @@ struct Grower {
         limb({0, 0.03}, fork + Point(0, -0.14), trunk);
         for (const Point centre : crowns) limb(fork + Point(0, 0.06), centre, trunk * 0.55);
         canvas.fill(colours.stem);
-        for (const Point centre : crowns) crown(centre + Point{wobble(0.03), wobble(0.03)}, radii, dab, 34);
+        for (const Point centre : crowns) crown(centre + Point{wobble(0.03), wobble(0.03)}, radii, dab, 70);
     }
 
     void birch() {
         limb({0, 0.03}, {wobble(0.03), -0.85}, 0.04);
         canvas.fill(colours.stem);
-        crown({0, -0.76}, {0.11, 0.21}, 0.032, 50);
-        crown({wobble(0.04), -0.5}, {0.17, 0.2}, 0.032, 60);
+        crown({0, -0.76}, {0.11, 0.21}, 0.022, 90);
+        crown({wobble(0.04), -0.5}, {0.17, 0.2}, 0.022, 120);
     }
 
     void palm() {
@@ -169,9 +169,10 @@ void drawPlant(View& view, Plant plant, const PlantColours& colours) {
         case Plant::Pine: return grow.pine();
         case Plant::Cypress: return grow.cypress();
         case Plant::Oak:
-            return grow.broadleaf({{0, -0.78}, {-0.22, -0.55}, {0.22, -0.56}}, {0.21, 0.17}, 0.055, 0.09);
+            return grow.broadleaf({{-0.1, -0.8}, {0.14, -0.76}, {-0.26, -0.56}, {0.27, -0.54}, {0, -0.58}},
+                                  {0.19, 0.15}, 0.032, 0.09);
         case Plant::Olive:
-            return grow.broadleaf({{0.02, -0.82}, {-0.33, -0.6}, {0.34, -0.62}}, {0.26, 0.14}, 0.042, 0.14);
+            return grow.broadleaf({{0.02, -0.82}, {-0.33, -0.6}, {0.34, -0.62}}, {0.26, 0.14}, 0.028, 0.14);
         case Plant::Acacia:
             return grow.broadleaf({{0, -0.88}, {-0.4, -0.74}, {0.42, -0.78}}, {0.34, 0.055}, 0.03, 0.07);
         case Plant::Birch: return grow.birch();

@@ -12,7 +12,9 @@ constexpr int kCrestPoints = 360;
 // From 0 to 1: how high the shape stands, `along` being counted in spans.
 double relief(Shape shape, const Noise& noise, double along) {
     switch (shape) {
-        case Shape::Ridge: return glm::smoothstep(0.1, 0.9, noise({along, 0}, 6));
+        case Shape::Ridge:
+            return 0.95 * noise({along * 0.9, 0}, 2) - 0.15 +
+                   0.42 * (0.6 - std::abs(2 * noise({along * 1.5, 7}) - 1)) + 0.26 * noise({along * 7, 3}, 4);
         case Shape::Mesas: {
             const double land = noise({along, 0}, 2);
             return 0.45 * glm::smoothstep(0.3, 0.54, land) + 0.48 * glm::smoothstep(0.52, 0.56, land) +
@@ -98,10 +100,10 @@ void paintRimLight(View& view, const Terrain& terrain, const Ground& ground) {
     for (auto point = ground.crest.rbegin(); point != ground.crest.rend(); ++point) {
         const double toSun = std::clamp((view.sun.x - point->x) / (view.unit * 0.2), -1.0, 1.0);
         const double facing = ground.rowAt(point->x + toSun * reach) - point->y;
-        rim.push_back({point->x, point->y + std::max(facing, 0.0) * 1.3 + view.unit * 0.002});
+        rim.push_back({point->x, point->y + std::max(facing, 0.0) * 1.3});
     }
     view.canvas.polygon(rim);
-    view.canvas.fill(view.palette.light, mix(0.2, 0.05, terrain.depth));
+    view.canvas.fill(view.palette.light, mix(0.17, 0.02, terrain.depth));
 }
 
 void paintSurf(View& view, const Ground& shore) {
@@ -142,7 +144,7 @@ Ground paintSlope(View& view, const Terrain& terrain) {
         ground.footColour = mix(ground.topColour, view.shade(terrain.depth * 0.7), 0.7);
     } else if (terrain.tint) {
         ground.topColour = mix(view.lit(*terrain.tint, terrain.depth), view.palette.light, 0.08);
-        ground.footColour = mix(ground.topColour, view.shade(terrain.depth + 0.15), 0.42);
+        ground.footColour = mix(ground.topColour, view.shade(terrain.depth + 0.2), 0.36);
     } else {
         ground.topColour = view.shade(terrain.depth);
         ground.footColour = mix(ground.topColour, view.haze(), 0.55 * std::pow(1 - terrain.depth, 1.2));

@@ -16,7 +16,7 @@ View::View(Canvas& canvas, const Landscape& landscape)
       mirrored(landscape.mirrored) {
     const double side = random.below(2) ? 1 : -1;
     sun.x = width * (0.5 + side * between(0.08, 0.24));
-    sun.y = std::max(horizon - unit * between(0.13, 0.2), calmAbove + unit * 0.1);
+    sun.y = std::max(horizon - unit * between(0.13, 0.2), calmAbove + unit * 0.15);
     if (landscape.sun) sun = *landscape.sun * Point(width, height);
 }
 
@@ -27,7 +27,7 @@ Colour View::shade(double depth) const {
 }
 
 Colour View::lit(Colour own, double depth) const {
-    return mix(own * palette.ambient, shade(depth), mix(0.55, 0.14, std::min(depth * 1.4, 1.0)));
+    return mix(own * palette.ambient, shade(depth), mix(0.5, 0.1, std::min(depth * 1.6, 1.0)));
 }
 
 Colour View::haze() const {

@@ -48,9 +48,11 @@ Ground paintWater(View& view, const Terrain& terrain) {
     mirror(view, int(shore), terrain.rise);
     const Colour body =
         terrain.tint ? view.lit(*terrain.tint, 0.6) : mix(view.palette.sky[1], view.shade(0.6), 0.5);
-    const double murk = terrain.tint ? 0.55 : 0.2;
+    const double murk = terrain.tint ? 0.65 : 0.3;
     view.canvas.gradient({0, shore}, {0, view.height},
-                         {{0, body, murk}, {1, mix(body, view.shade(1), 0.35), murk + 0.35}});
+                         {{0, mix(body, view.palette.sky[1], 0.5), murk * 0.6},
+                          {0.3, mix(body, view.palette.sky[1], 0.3), murk},
+                          {1, mix(body, view.shade(1), 0.35), murk + 0.28}});
     view.canvas.rectangle({0, shore, view.width, view.height - shore});
     view.canvas.fill();
     view.canvas.glow({view.sun.x, shore}, Point(0.9, 0.006) * view.unit, view.palette.light, 0.8);

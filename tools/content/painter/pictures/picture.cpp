@@ -1,5 +1,7 @@
 #include "tools/content/painter/pictures/picture.h"
 
+#include <algorithm>
+
 #include "tools/content/painter/drawing/lettering.h"
 #include "tools/content/painter/pictures/legibility.h"
 
@@ -34,8 +36,20 @@ void paintReflection(Canvas& canvas, const Canvas& drawing, Box box) {
     }
 }
 
-void paintSubject(Canvas& canvas, const Subject& subject, const std::optional<Landscape>& landscape) {
-    const double side = std::round(subject.size * canvas.height());
+// The motif's own outline, pressed flat on the ground and blurred by being drawn very small.
+void paintShadow(Canvas& canvas, const Motif& motif, Box box, Colour colour) {
+    Canvas blurred(24, 24);
+    blurred.draw(renderMotif(motif, 20, {colour, 1}), {2, 2, 20, 20});
+    const double foot = box.y + box.height, side = box.width;
+    canvas.glow({box.x + side / 2, foot}, Point(0.75, 0.09) * side, colour, 0.3);
+    canvas.draw(blurred, {box.x - side * 0.14, foot - side * 0.05, side * 1.28, side * 0.075}, 0.45);
+}
+
+// The subject shrinks if it would otherwise reach above the row `ceiling`.
+void paintSubject(Canvas& canvas, const Subject& subject, const std::optional<Landscape>& landscape,
+                  double ceiling) {
+    const double side =
+        std::round(std::min(subject.size * canvas.height(), subject.foot.y * canvas.height() - ceiling));
     const Point foot = glm::round(subject.foot * Point(canvas.width(), canvas.height()));
     const Box box{foot.x - std::floor(side / 2), foot.y - side, side, side};
     if (!landscape) return canvas.draw(renderMotif(subject.motif, int(side)), box);
@@ -44,22 +58,20 @@ void paintSubject(Canvas& canvas, const Subject& subject, const std::optional<La
     const Canvas drawing = renderMotif(subject.motif, int(side), {palette.land[1], 0.07});
     canvas.glow(foot - Point(0, side * 0.5), Point(side * 0.85), palette.light, 0.4);
     if (subject.footing == Footing::Water) paintReflection(canvas, drawing, box);
-    if (subject.footing == Footing::Ground)
-        for (const double reach : {0.7, 0.5})
-            canvas.glow(foot - Point(0, side * 0.015), Point(reach, reach * 0.13) * side,
-                        palette.land[2] * 0.5, 0.75);
+    if (subject.footing == Footing::Ground) paintShadow(canvas, subject.motif, box, palette.land[2] * 0.6);
     canvas.draw(drawing, box);
 }
 
-void paintCaption(Canvas& canvas, const Caption& caption, Colour colour) {
-    constexpr size_t kLongVerse = 70;
+// Returns the row at which it ends.
+double paintCaption(Canvas& canvas, const Caption& caption, Colour colour) {
+    constexpr size_t kLongVerse = 56;
     const double side = canvas.width();
-    Box box{side * 0.07, side * 0.05, side * 0.86, 0};
+    Box box{side * 0.06, side * 0.05, side * 0.88, 0};
     canvas.colour(colour);
     box.y += write(
         canvas, {caption.words, "Vollkorn Medium", side * (caption.words.size() > kLongVerse ? 0.052 : 0.06)},
         box);
-    write(canvas, {caption.reference, "Vollkorn Medium Italic", side * 0.042}, box);
+    return box.y + write(canvas, {caption.reference, "Vollkorn Medium Italic", side * 0.042}, box);
 }
 
 void roundCorners(Canvas& canvas) {
@@ -90,8 +102,8 @@ Canvas paint(const Picture& picture) {
         paintLand(canvas, *landscape);
         keepTextLegible(canvas, picture);
     }
-    if (picture.subject) paintSubject(canvas, *picture.subject, picture.landscape);
-    if (picture.caption) paintCaption(canvas, *picture.caption, textColour(picture));
+    const double ceiling = picture.caption ? paintCaption(canvas, *picture.caption, textColour(picture)) : 0;
+    if (picture.subject) paintSubject(canvas, *picture.subject, picture.landscape, ceiling);
     if (picture.use == Use::Icon) roundCorners(canvas);
     return canvas;
 }
