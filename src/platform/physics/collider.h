@@ -24,6 +24,9 @@ public:
     float radius = 0;
     Vec2 boxSize{0};
 
+    int layer = 0;       // 0 to 31, for queries that take a mask
+    bool solid = false;  // two solid ones that meet are in contact, though neither is pushed back
+
     // A moving collider is swept from where it last was, and enters everything on the way, in order.
     bool moving = false;
 
