@@ -11,6 +11,8 @@ namespace hm {
 
 enum class Permission { Granted, ShouldAsk, Denied };
 enum class PermissionAnswer { Allow, Deny, DenyForGood };
+enum class AdFailure { None, Load, Show };
+enum class ConsentFailure { None, Update, Form };
 enum class Reachability { LocalNetwork, MobileData, None };
 
 struct Config {
@@ -49,6 +51,21 @@ struct Config {
         bool testMode = false;
         bool operator==(const Analytics&) const = default;
     } analytics;
+
+    // A kind of ad whose unit id is empty is never requested, unless `testAds` is set.
+    struct Ads {
+        bool testAds = true;
+        std::string bannerId, interstitialId, exitInterstitialId, rewardedId, appOpenId;
+        std::string testDevice;
+        AdFailure failure = AdFailure::None;
+        bool operator==(const Ads&) const = default;
+    } ads;
+
+    struct Consent {
+        bool required = false;
+        ConsentFailure failure = ConsentFailure::None;
+        bool operator==(const Consent&) const = default;
+    } consent;
 
     struct Gallery {
         std::string folder;

@@ -112,6 +112,18 @@ std::map<std::string, Reader> readersInto(Config& c) {
         {"analytics.api_key", text(c.analytics.apiKey)},
         {"analytics.test_mode", flag(c.analytics.testMode)},
 
+        {"ads.test_ads", flag(c.ads.testAds)},
+        {"ads.banner_id", text(c.ads.bannerId)},
+        {"ads.interstitial_id", text(c.ads.interstitialId)},
+        {"ads.exit_interstitial_id", text(c.ads.exitInterstitialId)},
+        {"ads.rewarded_id", text(c.ads.rewardedId)},
+        {"ads.app_open_id", text(c.ads.appOpenId)},
+        {"ads.test_device", text(c.ads.testDevice)},
+        {"ads.failure", oneOf(c.ads.failure, {"none", "load", "show"})},
+
+        {"consent.required", flag(c.consent.required)},
+        {"consent.failure", oneOf(c.consent.failure, {"none", "update", "form"})},
+
         {"gallery.folder", text(c.gallery.folder)},
         {"gallery.permission", oneOf(c.gallery.permission, {"granted", "ask", "denied"})},
 

@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "platform/services/activity.h"
+#include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/audio.h"
+#include "platform/services/consent.h"
 #include "platform/services/device.h"
 #include "platform/services/files.h"
 #include "platform/services/gallery.h"
@@ -125,6 +127,14 @@ Device& device() {
 
 Notifications& notifications() {
     return installed(&Services::notifications, "notifications");
+}
+
+Consent& consent() {
+    return installed(&Services::consent, "consent");
+}
+
+Ads& ads() {
+    return installed(&Services::ads, "ads");
 }
 
 AnalyticsSink& firstAnalytics() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,10 @@
 namespace hm {
 
 class Activity;
+class Ads;
 class AnalyticsSink;
 class Audio;
+class Consent;
 class Device;
 class Files;
 class Gallery;
@@ -64,6 +67,11 @@ struct Services {
     std::unique_ptr<Notifications> notifications;
     std::unique_ptr<AnalyticsSink> firstAnalytics;
     std::unique_ptr<AnalyticsSink> secondAnalytics;
+    std::unique_ptr<Consent> consent;
+    std::unique_ptr<Ads> ads;
+
+    // When set, the ads service tells it of each step in the life of each ad.
+    std::function<void(std::string_view format, std::map<std::string, std::string> details)> adWatcher;
     std::vector<std::function<void()>> deferred;
 };
 

@@ -9,7 +9,8 @@
 namespace hm {
 namespace {
 
-constexpr std::string_view kFirstText = "____ in the LORD with all your heart.";
+constexpr std::string_view kFirstText =
+    "____ in Yahweh with all your heart, and don’t lean on your own understanding.";
 constexpr const char* kChannel = "VerseChannel";
 constexpr std::chrono::hours kInterval{24};
 

@@ -174,6 +174,9 @@ void Recording::install(Services& services) {
     services.toasts = std::make_unique<RecordedToasts>(*this);
     services.notifications = std::make_unique<RecordedNotifications>(*this, *services.files->locate(""));
     services.activity = std::make_unique<RecordedActivity>(*this, services.config);
+    services.adWatcher = [this](std::string_view format, auto details) {
+        events.add("ad", format, std::move(details));
+    };
     services.device = std::make_unique<RecordedDevice>(*this, services.config);
 }
 

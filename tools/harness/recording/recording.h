@@ -4,6 +4,9 @@
 //     sound         the clip's name, without its folder; path, volume
 //     music         the track, or "" when it stops
 //     analytics     the event's name; sink ("first" or "second"), and parameter and value if it has one
+//     ad            "banner", "interstitial", "rewarded" or "app_open"; state ("requested", "shown",
+//     "earned",
+//                   "closed" or "failed"), and for a request its unit and each extra. Ads are really shown.
 //     link          the address that the browser would get
 //     share         the file's name; subject, text, target
 //     gallery       the file's name; album

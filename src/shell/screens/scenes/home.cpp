@@ -1,3 +1,4 @@
+#include "ads/ads_controller.h"
 #include "shell/screens/scenes/scenes.h"
 #include "shell/services/long_lived.h"
 #include "theme/page.h"
@@ -6,6 +7,7 @@ namespace hm {
 
 void buildHome(Scene& scene) {
     addShellServices(scene);
+    addAdServices(scene);
     theme::page(scene, {.title = "Hallowmere"});
 }
 

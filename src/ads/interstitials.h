@@ -1,0 +1,13 @@
+// The one way in which a game asks for an interstitial.
+#pragma once
+
+#include "ads/ad_network_handler.h"
+
+namespace hm {
+
+struct LoadInterstitialAds {
+    // Shows one if it is loaded and a minute has passed since the last. No caller may skip that minute.
+    static void LoadInterstitial(bool /*ignoreTimer*/ = false) { AdNetworkHandler::ShowInterstitialAd(); }
+};
+
+}  // namespace hm

@@ -1,0 +1,20 @@
+#include "app/reward_sources.h"
+
+#include "ads/ad_network_handler.h"
+
+namespace hm::app {
+
+// A row is {.tag, .onDisplay, .onGrant, .onCancel}; each call checks that its screen is still open.
+void addRewardSources() {
+    AdNetworkHandler::rewardSources = {
+        // The verse game.
+
+        // The crossword.
+
+        // The word search.
+
+        // The sentence builder.
+    };
+}
+
+}  // namespace hm::app
