@@ -1,13 +1,15 @@
 #include "app/reward_sources.h"
 
 #include "ads/ad_network_handler.h"
+#include "verse/reward_sources.h"
 
 namespace hm::app {
 
 // A row is {.tag, .onDisplay, .onGrant, .onCancel}; each call checks that its screen is still open.
 void addRewardSources() {
     AdNetworkHandler::rewardSources = {
-        // The verse game.
+        verse::categoryReward(), verse::hintReward(verse::kCategoryHintReward),
+        verse::hintReward(verse::kPathHintReward), verse::pathReward(),
 
         // The crossword.
 

@@ -3,6 +3,7 @@
 #include "platform/scene/scenes.h"
 #include "shell/screens/scenes/scenes.h"
 #include "theme/page.h"
+#include "verse/scenes/scenes.h"
 
 namespace hm::app {
 namespace {
@@ -17,10 +18,10 @@ void unbuilt(Scene& scene) {
 void addScenes() {
     scenes().add({"HomeScene", buildHome});
 
-    scenes().add({"Cat_selection", unbuilt});
-    scenes().add({"Sub_Cat", unbuilt});
-    scenes().add({"MainGamePlay", unbuilt});
-    scenes().add({"RandomPath", unbuilt});
+    scenes().add({"Cat_selection", verse::buildCategoryList});
+    scenes().add({"Sub_Cat", verse::buildLevelList});
+    scenes().add({"MainGamePlay", verse::buildBoard});
+    scenes().add({"RandomPath", verse::buildPathMap});
 
     scenes().add({"Latticor_1", unbuilt});
     scenes().add({"Latticor_2", unbuilt});

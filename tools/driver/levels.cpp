@@ -4,11 +4,35 @@
 
 #include <nlohmann/json.hpp>
 
+#include "verse/handoff.h"
+#include "verse/rules/level.h"
+#include "verse/rules/progress.h"
+
 namespace hm::driver {
 
 using nlohmann::json;
 
+namespace {
+
+json verseLevels() {
+    json levels = json::array();
+    const auto add = [&](const std::string& path) {
+        const auto level = verse::readLevel(path);
+        if (!level) throw std::runtime_error(fmt::format("{} is missing or damaged", path));
+        levels.push_back(
+            {{"path", path}, {"Quote", level->Quote}, {"Author", level->Author}, {"Words", level->Words}});
+    };
+    for (int category = 1; category <= verse::kCategoryCount; ++category)
+        for (int level = 1; level <= verse::progress::packagedLevels(category); ++level)
+            add(verse::categoryLevelPath(category, level));
+    for (int level = 1; level <= verse::TotalPathLevels; ++level) add(verse::pathLevelPath(level));
+    return levels;
+}
+
+}  // namespace
+
 json levelsOf(std::string_view game) {
+    if (game == "verse") return verseLevels();
     throw std::runtime_error(fmt::format("no game is named \"{}\"", game));
 }
 

@@ -57,7 +57,10 @@ void Image::drawSprite(Painter& painter, Rect whole, const Rect& shown) const {
     }
 
     const Vec2 ratio = whole.size() / source;
-    if (fit == Fit::Cover) whole = Rect::around(whole.centre(), source * std::max(ratio.x, ratio.y));
+    if (fit == Fit::Cover) {
+        const Vec2 excess = source * std::max(ratio.x, ratio.y) - whole.size();
+        whole = {whole.min - excess * coverFrom, whole.max + excess * (1.f - coverFrom)};
+    }
     if (fit == Fit::Contain) whole = Rect::around(whole.centre(), source * std::min(ratio.x, ratio.y));
 
     // Sized for the resting scale, so that a picture is not decoded again at each step of an ease-in.

@@ -26,6 +26,7 @@ public:
 
     Sprite sprite;  // tinted by `color`
     Fit fit = Fit::Cover;
+    Vec2 coverFrom{0.5f};  // the point of a covering picture that stays in view; y = 1 keeps its top
     Corners corners;
     bool grey = false;
 

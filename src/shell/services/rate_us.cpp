@@ -65,6 +65,11 @@ void RateUsController::LoadRateUsDialog() {
 }
 
 void GiveRateUs::RateUs() {
+    openStorePage();
+    node().destroy();
+}
+
+void GiveRateUs::openStorePage() {
     settings().setString(RateUsController::kAnswerKey, "Rated");
     SFXsound::PlaySound("back button");
     InitAnalytics::LogAnalyticsWithoutParam("RateUsClicked");
@@ -72,7 +77,6 @@ void GiveRateUs::RateUs() {
         links().open("market://details?id=" + device().appId());
     else
         toasts().show("Thank you!");
-    node().destroy();
 }
 
 }  // namespace hm

@@ -31,6 +31,9 @@ class GiveRateUs : public Behaviour {
 public:
     void RateUs();
     void CloseRateUsDialog() { node().destroy(); }
+
+    // Notes that the player has rated, and takes them to the store.
+    static void openStorePage();
 };
 
 }  // namespace hm
