@@ -34,7 +34,7 @@ void addScenes() {
     scenes().add({"QTN_Cat_selection", unbuilt});
     scenes().add({"QTN_Sub_Cat", unbuilt});
 
-    scenes().add({"GameSelection", unbuilt});
+    scenes().add({"GameSelection", buildGameSelection});
 
     scenes().add({"WordSearch_Home", unbuilt});
 

@@ -46,6 +46,9 @@ public:
 
     std::optional<SettingValue> get(std::string_view key) const;
     void set(std::string_view key, SettingValue value);
+    void setIfAbsent(std::string_view key, SettingValue value) {
+        if (!has(key)) set(key, std::move(value));
+    }
     bool has(std::string_view key) const { return values_.contains(key); }
     void erase(std::string_view key);
 

@@ -1,14 +1,82 @@
 #include "ads/ads_controller.h"
+#include "platform/motion/animator.h"
+#include "platform/services/config.h"
+#include "shell/screens/device_back_handler.h"
+#include "shell/screens/exit_popup.h"
+#include "shell/screens/home_script.h"
+#include "shell/screens/privacy.h"
+#include "shell/screens/scenes/home_popups.h"
 #include "shell/screens/scenes/scenes.h"
+#include "shell/screens/settings_panel.h"
 #include "shell/services/long_lived.h"
 #include "theme/page.h"
 
 namespace hm {
 
+using namespace theme;
+
+namespace {
+
+constexpr Vec2 kTitleAt{0.5f, 0.8f}, kPlayAt{0.5f, 0.24f};
+
+void wordmark(Node& parent) {
+    label(parent, "Wordmark", "Hallowmere", display(112)).node().place(kTitleAt, {0, 0}, {680, 160});
+}
+
+// Night, with only the name in it, lifts from the landscape. A returning player need not wait for it.
+Node& intro(Node& canvas, PrivacyScript& privacy) {
+    constexpr float kLength = 0.9f, kPanelAt = 0.6f;
+    Node& screen = canvas.addChild("FirstScreen").fill();
+    screen.add<Image>(kNight).blocksPointer = PrivacyScript::isPanelDue();
+    wordmark(screen);
+    screen.add<Animator>().state(
+        "Intro", {.length = kLength,
+                  .pose = [&screen](float progress) { screen.alpha = 1 - ease(Ease::InOutCubic, progress); },
+                  .events = {{kPanelAt, [&privacy] { privacy.ShowPrivacyPopUp(); }},
+                             {kLength, [&screen] { screen.setActive(false); }}}});
+    return screen;
+}
+
+Button& playButton(Node& parent) {
+    Button& button = mainButton(parent, "PlayButton", "Play");
+    Node& node = button.node().place(kPlayAt, {0, 0}, {390, 116});
+    node.getBelow<Text>()->style.size = 52;
+    node.get<Image>()->shadow = kDeepShadow;
+    const auto swell = [&node](float progress) { node.punch = Vec3(0.1f * std::sin(kPi * progress)); };
+    node.add<Animator>()
+        .state("Idle")
+        .state("Tap", {.length = 0.25f, .pose = swell, .next = "Idle"})
+        .onTrigger("PlayBtn_tap", "Tap");
+    return button.onClick(node.add<playBtnAnim>(), &playBtnAnim::PlayBtn_anim);
+}
+
+}  // namespace
+
 void buildHome(Scene& scene) {
     addShellServices(scene);
-    addAdServices(scene);
-    theme::page(scene, {.title = "Hallowmere"});
+    AdNetworkHandler& adManager = addAdServices(scene);
+    scene.add("DeviceBackHandler").add<DeviceBackHandler>();
+
+    const Page page = theme::page(scene, {.background = "Menus/dusk"});
+    auto& home = page.root.add<HomeScript>();
+    auto& privacy = page.root.add<PrivacyScript>();
+    auto& holder = page.root.add<BgSettings>();
+    home._testAds = config().ads.testAds;
+
+    wordmark(page.column);
+    label(page.column, "Tagline", "Four word games from the Bible", plain(34, kPaper))
+        .node()
+        .place(kTitleAt, {0, -100}, {640, 56});
+    home._playButton = playButton(page.column).onClick(home, &HomeScript::PlayBtn_OnClicked);
+    home._settingsButton =
+        page.headerButton("SettingsBtn", "settings").onClick(holder, &BgSettings::GetSettingPanel);
+    page.back->onClick(home, &HomeScript::BackBtn);
+
+    home._firstScreenGO = intro(page.root, privacy);
+    home.SettingDailog = holder.panel = settingsPanel(page.root);
+    home._privacyPopupGO = privacy.Privacy_obj = privacyPanel(page.root, home);
+    page.root.add<LoadExitPopUP>().ExitPopUP = exitPopup(page.root);
+    adManager.ConsentLoadingScreen = privacy.ConsentLoadingScreen = consentLoadingScreen(page.root);
 }
 
 }  // namespace hm

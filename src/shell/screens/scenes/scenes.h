@@ -6,5 +6,6 @@
 namespace hm {
 
 void buildHome(Scene& scene);
+void buildGameSelection(Scene& scene);
 
 }  // namespace hm

@@ -1,0 +1,60 @@
+#include "shell/screens/device_back_handler.h"
+
+#include "ads/interstitials.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/input.h"
+#include "shell/screens/exit_popup.h"
+#include "shell/services/transition_manager.h"
+#include "toolkit/audio/sfx_sound.h"
+
+namespace hm {
+namespace {
+
+using namespace scene_index;
+
+void stepBackTo(int index) {
+    SFXsound::PlaySound("back button");
+    goToScene(index);
+}
+
+void leaveThroughAdTo(int index) {
+    LoadInterstitialAds::LoadInterstitial(false);
+    stepBackTo(index);
+}
+
+struct BackAction {
+    std::string_view scene;
+    void (*act)();
+};
+
+// A scene that is not listed ignores the key.
+constexpr BackAction kActions[] = {
+    {"HomeScene", offerExit},
+    {"GameSelection", [] { goToScene(kHome); }},
+
+    // The verse game.
+    {"Cat_selection", [] { stepBackTo(kGameSelection); }},
+
+    // The crossword.
+    {"Latticor_1", [] { leaveThroughAdTo(kCrosswordMap); }},
+
+    // The word search.
+    {"WordSearch", [] { leaveThroughAdTo(kWordSearchMap); }},
+    {"WordSearch_Levels", [] { leaveThroughAdTo(kGameSelection); }},
+
+    // The sentence builder.
+    {"QTN_Sub_Cat", [] { goToScene(kSentenceCategories); }},
+    {"QTN_Cat_selection", [] { leaveThroughAdTo(kGameSelection); }},
+};
+
+}  // namespace
+
+void DeviceBackHandler::onUpdate() {
+    if (input().backPressed && !std::exchange(BackBtnDevice, true)) {
+        const auto* action = std::ranges::find(kActions, scenes().activeName(), &BackAction::scene);
+        if (action != std::end(kActions)) action->act();
+    }
+    if (input().backReleased) BackBtnDevice = false;
+}
+
+}  // namespace hm

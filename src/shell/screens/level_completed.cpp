@@ -1,0 +1,55 @@
+#include "shell/screens/level_completed.h"
+
+#include "crossword/rules/constants.h"
+#include "crossword/rules/prefs.h"
+#include "platform/core/joined_list.h"
+#include "platform/core/log.h"
+#include "platform/services/settings.h"
+#include "verse/handoff.h"
+#include "verse/rules/progress.h"
+
+namespace hm {
+namespace {
+
+constexpr int kWordSearchLevels = 200;
+constexpr int kSentenceCategories = 6, kSentenceLevelsEach = 20;
+
+// Any progress at all shows as a dot.
+constexpr float kLeastShown = 0.06f;
+
+// For the games that store the level to play next.
+int levelsBefore(std::string_view key) {
+    return std::max(settings().getInt(key, 1), 1) - 1;
+}
+
+}  // namespace
+
+void LevelCompleted::Display::show(int done, int total) const {
+    done = std::clamp(done, 0, total);
+    label->text = fmt::format("{}/{}", done, total);
+    bar->fillAmount = done == 0 ? 0 : std::max(static_cast<float>(done) / total, kLeastShown);
+}
+
+void LevelCompleted::onCreate() {
+    Instance = this;
+    SetCompletedLevels();
+}
+
+void LevelCompleted::SetCompletedLevels() {
+    Cat_Completed.show(verse::progress::finishedCategories(), verse::kCategoryCount);
+    Path_Completed.show(levelsBefore("RandomModeCompleteLevel"), verse::TotalPathLevels);
+    Crossword_Completed.show(crossword::Prefs::UnlockedLevel(), crossword::Const::TOTAL_LEVEL);
+    Glimfold_Completed.show(levelsBefore("GlimfoldCurrentLevel"), kWordSearchLevels);
+    Strandory_Completed.show(GetQTNLevelsCompletedCount(), kSentenceCategories * kSentenceLevelsEach);
+    log::info("LevelComplete");
+}
+
+int LevelCompleted::GetQTNLevelsCompletedCount() {
+    constexpr std::array<int, kSentenceCategories> kNone{};
+    int sum = 0;
+    for (int count : readJoinedList(settings().getString("QTN_LevelsCompleted", ""), kNone))
+        sum += std::clamp(count, 0, kSentenceLevelsEach);
+    return sum;
+}
+
+}  // namespace hm
