@@ -44,9 +44,8 @@ Font::Font(const std::string& file) : library_(openLibrary()) {
     hb_face_destroy(face);
     hb_blob_destroy(blob);
 
-    // An icon font has no capitals to measure; its symbols fill the em.
-    if (FT_Load_Char(face_, 'H', FT_LOAD_NO_SCALE) == 0 &&
-        face_->glyph->metrics.height > face_->units_per_EM / 2)
+    // An icon font has no descenders and no capitals to measure; its symbols fill the em.
+    if (face_->descender < 0 && FT_Load_Char(face_, 'H', FT_LOAD_NO_SCALE) == 0)
         capHeight_ = static_cast<float>(face_->glyph->metrics.horiBearingY) / face_->units_per_EM;
 }
 
