@@ -10,6 +10,7 @@ namespace hm::app {
 namespace {
 
 constexpr float kPlainDpi = 160;
+constexpr const char* kRefusal = "the player has refused ads";
 
 Ref<Node>& adOnScreen = processState<Ref<Node>>();
 
@@ -23,11 +24,15 @@ void report(AdFormat format, std::string state, std::map<std::string, std::strin
     if (const auto& watcher = currentServices().adWatcher) watcher(nameOf(format), std::move(details));
 }
 
+bool adsAreRefused() {
+    return consent().status() == ConsentStatus::Refused;
+}
+
 // Returns why the request will fail, or "".
 std::string takeRequest(AdFormat format, const std::string& unitId, AdRequest request) {
     request.extras["unit"] = unitId;
     report(format, "requested", std::move(request.extras));
-    if (consent().status() == ConsentStatus::Refused) return "the player has refused ads";
+    if (adsAreRefused()) return kRefusal;
     return config().ads.failure == AdFailure::Load ? "no ad is available" : "";
 }
 
@@ -65,6 +70,7 @@ public:
 
 private:
     std::string obstacle() const {
+        if (adsAreRefused()) return kRefusal;
         if (spent_) return "the ad has been shown already";
         if (adOnScreen && !adOnScreen->isDestroyed()) return "another ad is on screen";
         return config().ads.failure == AdFailure::Show ? "the ad could not be opened" : "";

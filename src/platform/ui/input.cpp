@@ -40,7 +40,10 @@ bool Input::take(const InputEvent& event) {
             position = event.position;
             pressed = held = true;
             break;
-        case InputEvent::Kind::Release: released = std::exchange(held, false); break;
+        case InputEvent::Kind::Release:
+            if (!std::exchange(held, false)) return true;
+            released = true;
+            break;
         case InputEvent::Kind::Text: typed = event.text; break;
         case InputEvent::Kind::Erase: erased = true; break;
         case InputEvent::Kind::BackUp: backReleased = true; break;

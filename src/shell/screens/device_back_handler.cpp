@@ -6,11 +6,21 @@
 #include "shell/screens/exit_popup.h"
 #include "shell/services/transition_manager.h"
 #include "toolkit/audio/sfx_sound.h"
+#include "verse/menus/path_map.h"
+#include "verse/play/board_controls.h"
 
 namespace hm {
 namespace {
 
 using namespace scene_index;
+using verse::MainGamePlayController;
+using verse::RandomLevelController;
+
+// For a screen with a back action of its own.
+template <class Controller>
+void ask(const Ref<Controller>& controller, void (Controller::*action)()) {
+    if (controller) ((*controller).*action)();
+}
 
 void stepBackTo(int index) {
     SFXsound::PlaySound("back button");
@@ -34,6 +44,10 @@ constexpr BackAction kActions[] = {
 
     // The verse game.
     {"Cat_selection", [] { stepBackTo(kGameSelection); }},
+    {"Sub_Cat",
+     [] { ask(MainGamePlayController::MainInstance, &MainGamePlayController::BackToCatFromSubCat); }},
+    {"MainGamePlay", [] { ask(MainGamePlayController::MainInstance, &MainGamePlayController::BackToLevel); }},
+    {"RandomPath", [] { ask(RandomLevelController::Instance, &RandomLevelController::backtoMain); }},
 
     // The crossword.
     {"Latticor_1", [] { leaveThroughAdTo(kCrosswordMap); }},
