@@ -34,8 +34,8 @@ void showForm(const Consent::Done& done) {
         canvas, "Form",
         {.title = "May we show you ads?", .symbol = "campaign", .sortingOrder = theme::layer::kFullScreenAd});
     popup.paragraph("Message",
-                    "Watching an ad earns hints and opens more levels. You can change your answer at any "
-                    "time in the settings.");
+                    "Watching an ad earns hints and opens more levels. You can change your answer "
+                    "in the settings.");
     popup.mainButton("ConsentAllow", "Allow ads").onClick(answer(kAllowed));
     popup.quietButton("ConsentRefuse", "No, thank you").onClick(answer(kRefused));
     popup.close->onClick(dismiss);

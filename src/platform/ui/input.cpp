@@ -2,8 +2,23 @@
 
 #include "platform/core/process_state.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/node.h"
 
 namespace hm {
+namespace {
+
+int sortingOrderOf(const Node& node) {
+    return node.sortingOrder.value_or(node.parent() ? sortingOrderOf(*node.parent()) : 0);
+}
+
+// Of several on one layer, the one that was shown last.
+BackKeyCatcher& frontmost(const std::vector<BackKeyCatcher*>& catchers) {
+    return **std::max_element(catchers.rbegin(), catchers.rend(), [](const auto* a, const auto* b) {
+        return sortingOrderOf(a->node()) < sortingOrderOf(b->node());
+    });
+}
+
+}  // namespace
 
 void BackKeyCatcher::onEnable() {
     input().catchers_.push_back(this);
@@ -49,7 +64,7 @@ bool Input::take(const InputEvent& event) {
         case InputEvent::Kind::BackUp: backReleased = true; break;
         case InputEvent::Kind::BackDown:
             backPressed = catchers_.empty();
-            if (!backPressed && catchers_.back()->onBack) catchers_.back()->onBack();
+            if (!backPressed && frontmost(catchers_).onBack) frontmost(catchers_).onBack();
             break;
     }
     return false;

@@ -23,7 +23,8 @@ struct InputEvent {
     std::string text;
 };
 
-// While one is live, the back key goes to it alone: for something that lies over the game, like an ad.
+// While any is live, the back key goes to the frontmost alone: for something that lies over the game, like an
+// ad.
 class BackKeyCatcher : public Behaviour {
 public:
     explicit BackKeyCatcher(std::function<void()> onBack = nullptr) : onBack(std::move(onBack)) {}

@@ -61,16 +61,13 @@ constexpr const char* kTutorialKey = "Tutohand";
 }  // namespace
 
 void writeDefaults(int openPathLevels) {
-    const auto ensure = [](const char* key, SettingValue value) {
-        if (!settings().has(key)) settings().set(key, std::move(value));
-    };
     for (const CategoryList& list : {kCompleted, kLocks, kTotals})
-        ensure(list.key, writeJoinedList(list.defaults()));
-    ensure(kOpenPath.key, openPathLevels);
+        settings().setIfAbsent(list.key, writeJoinedList(list.defaults()));
+    settings().setIfAbsent(kOpenPath.key, openPathLevels);
     for (const Number& number :
          {kEndsSinceInterstitial, kEndsSinceRatePopup, kEndsBeforeSurvey, kHints, kPathLevel})
-        ensure(number.key, number.first);
-    ensure(kSurveyKey, "no");
+        settings().setIfAbsent(number.key, number.first);
+    settings().setIfAbsent(kSurveyKey, "no");
 }
 
 void loadPath() {

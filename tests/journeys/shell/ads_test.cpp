@@ -60,8 +60,10 @@ TEST(Interstitials, ComeAtMostOnceAMinuteAndHoldTheGame) {
     LoadInterstitialAds::LoadInterstitial(false);
     EXPECT_TRUE(audio().held());
     game.tap("BackBtn");
+    AdsController::Instance->LoadNointernetConnectDialog();  // opens later, but behind the ad
     game.back();
     game.wait(1);
+    game.tap("OkBtn");
     EXPECT_EQ(sceneName(), "GameSelection");
     EXPECT_FALSE(isShown("FullScreenAd"));
     EXPECT_FALSE(audio().held());

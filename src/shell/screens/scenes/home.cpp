@@ -19,8 +19,27 @@ namespace {
 
 constexpr Vec2 kTitleAt{0.5f, 0.8f}, kPlayAt{0.5f, 0.24f};
 
+// A wide window crops the dark top off the sky, so night is drawn down again behind the pale title.
+class Nightfall : public Behaviour {
+public:
+    void onCreate() override { onScreenResized(); }
+    void onScreenResized() override {
+        constexpr float kFromAspect = 0.5f, kFullAtAspect = 0.8f;
+        const Vec2 screen = world().screen.size();
+        node().alpha =
+            std::clamp((screen.x / screen.y - kFromAspect) / (kFullAtAspect - kFromAspect), 0.f, 1.f);
+    }
+};
+
+void nightfall(Node& background) {
+    constexpr Color kDusk = Color::hex(0x2c1660);
+    Node& veil = background.addChild("Nightfall").span({0, 0.48f}, {1, 1});
+    veil.add<Image>(kDusk).bottomColor = kDusk.withAlpha(0);
+    veil.add<Nightfall>();
+}
+
 void wordmark(Node& parent) {
-    label(parent, "Wordmark", "Hallowmere", display(112)).node().place(kTitleAt, {0, 0}, {680, 160});
+    label(parent, "Wordmark", "Hallowmere", display(106)).node().place(kTitleAt, {0, 0}, {680, 160});
 }
 
 // Night, with only the name in it, lifts from the landscape. A returning player need not wait for it.
@@ -63,6 +82,7 @@ void buildHome(Scene& scene) {
     auto& holder = page.root.add<BgSettings>();
     home._testAds = config().ads.testAds;
 
+    nightfall(page.background.node());
     wordmark(page.column);
     label(page.column, "Tagline", "Four word games from the Bible", plain(34, kPaper))
         .node()

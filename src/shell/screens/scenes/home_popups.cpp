@@ -14,7 +14,7 @@ namespace {
 
 void fact(Popup& popup, std::string symbol, Color color, std::string words) {
     constexpr float kDisc = 68;
-    Node& row = popup.row("Fact", 108, 18);
+    Node& row = popup.row("Fact", 108, 24);
     at(emblem(row, "Disc", std::move(symbol), kDisc, color), anchor::kLeft, {kDisc / 2, 0});
     label(row, "Words", std::move(words), plain(27, kInk, Align::Start)).node().fill({.left = kDisc + 22});
 }
