@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/geometry.h"
 #include "platform/services/config.h"
 
 namespace hm {
@@ -25,6 +26,9 @@ public:
     // The game ends once the current frame has.
     virtual void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+
+    // The pixels along each edge that a notch or a rounded corner may cover. A window has none.
+    Insets unsafeEdges;
 
     int targetFrameRate = 60;
     bool screenMaySleep = true;

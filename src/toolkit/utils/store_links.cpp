@@ -26,7 +26,7 @@ void RateGame() {
 }
 
 void LikeFacebookPage(const std::string& faceID) {
-    links().open(addressOn(config().social.pagePrefix, urlEncode(faceID)));
+    links().open(config().social.pagePrefix + urlEncode(faceID));
     SetLikeFbPage(faceID);
 }
 

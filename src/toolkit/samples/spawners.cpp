@@ -1,0 +1,100 @@
+#include "toolkit/samples/spawners.h"
+
+#include "platform/core/log.h"
+
+namespace hm {
+namespace {
+
+Node& takeFrom(std::vector<Ref<Node>>& pool, const Template& source, Node& origin) {
+    std::erase_if(pool, [](const Node* object) { return !object || object->isDestroyed(); });
+    if (pool.empty()) return spawnAt(source, origin);
+    Node& object = *pool.back();
+    pool.pop_back();
+    return object.setActive(true);
+}
+
+// One that is put back twice must not be handed out twice.
+void putBack(std::vector<Ref<Node>>& pool, Node& object) {
+    object.setActive(false);
+    if (std::ranges::find(pool, &object, &Ref<Node>::get) == pool.end()) pool.push_back(object);
+}
+
+float lengthOf(const std::vector<Vec3>& points) {
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+    return length;
+}
+
+Vec3 worldRotation(const Node* node) {
+    return node ? node->rotation + worldRotation(node->parent()) : Vec3(0);
+}
+
+}  // namespace
+
+void placeAt(Node& object, const Node& origin, Node* parent) {
+    object.setParent(parent);
+    object.setPosition(origin.position());
+    object.rotation = worldRotation(&origin) - worldRotation(parent);
+    object.scale = Vec3(1);
+}
+
+Node& spawnAt(const Template& source, Node& origin, Node* parent) {
+    const auto buildInPlace = [&](Node& under) -> Node& {
+        Node& object = source(under);
+        placeAt(object, origin, parent);
+        return object;
+    };
+    return instantiate(buildInPlace, origin);
+}
+
+Routine SpawnAndMoveObjects::DoTask() {
+    if (waypoints.empty()) waypoints = positionsOf(path);
+    if (waypoints.empty() || !prefab) co_return;
+    for (int sent = 0; sent < quality; ++sent) {
+        sendOne();
+        co_await seconds(gapTime);
+    }
+}
+
+void SpawnAndMoveObjects::sendOne() {
+    Node& object = spawnAt(prefab, node());
+    object.setPosition(waypoints.front());
+    Tween journey = tween::followPath(object, waypoints, travelTime(lengthOf(waypoints), tweenArgs.speed));
+    journey.ease(tweenArgs.easeType).onComplete([&object] {
+        for (MoveListener* listener : object.getAll<MoveListener>()) listener->OnMoveComplete();
+    });
+    if (tweenArgs.loopType == LoopType::Loop) journey.loop();
+    if (tweenArgs.loopType == LoopType::PingPong) journey.loop(Tween::kForever, Tween::Loop::BackAndForth);
+}
+
+void InstantiateObject::onStart() {
+    if (repeat && gapTime == 0) return log::error("You must set gap time between each repeat.");
+    if (gameObj) run(spawn());
+}
+
+Routine InstantiateObject::spawn() {
+    co_await seconds(delayTime);
+    for (int repeats = 0;; ++repeats) {
+        spawnAt(gameObj, node(), isChild ? &node() : nullptr);
+        if (!repeat || (!infinity && repeats >= numRepeat)) co_return;
+        co_await seconds(gapTime);
+    }
+}
+
+Node& Pooler::GetPooledObject() {
+    return takeFrom(pooledObjects, prefab, node());
+}
+
+void Pooler::Push(Node& obj) {
+    putBack(pooledObjects, obj);
+}
+
+Node& MultiPooler::GetPooledObject(int index) {
+    return takeFrom(pools_[index], GetPrefab(index), node());
+}
+
+void MultiPooler::Push(Node& obj, int index) {
+    putBack(pools_[index], obj);
+}
+
+}  // namespace hm

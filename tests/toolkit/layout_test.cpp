@@ -1,0 +1,118 @@
+#include "platform/services/device.h"
+#include "tests/stage/test_stage.h"
+#include "toolkit/layout/camera_fitters.h"
+#include "toolkit/layout/camera_links.h"
+#include "toolkit/layout/grid_tile.h"
+#include "toolkit/layout/limits.h"
+#include "toolkit/layout/safe_area.h"
+#include "toolkit/utils/screen_tests.h"
+#include "toolkit/widgets/sprite_renderer.h"
+
+namespace hm::test {
+namespace {
+
+MATCHER_P2(IsAbout, x, y, "") {
+    *result_listener << "it is " << arg.x << ", " << arg.y;
+    return glm::distance(Vec2(arg), Vec2(x, y)) < 0.01f;
+}
+
+TEST(Layout, TheCameraAndItsFittersFollowTheScreen) {
+    TestStage stage;
+    auto& camera = Camera::main().node().add<UICamera>(DesignRange{.maxHeight = 1560});
+    Node& design = stage.canvas().addChild("Design").add<CanvasRefiner>().node();
+    auto& cover = design.add<Cover>();
+    for (Ref<Node>* bar : {&cover.left, &cover.right, &cover.above, &cover.below})
+        *bar = design.addChild("Bar");
+    auto& margin = world().create("Margin").add<MarginObject>();
+    margin.isMarginLeft = true;
+    margin.marginLeft = 0.5f;
+
+    const struct {
+        int width, height;
+        float designHeight, cameraSize;
+        Vec2 seen, gap;
+    } screens[] = {
+        {1080, 1920, 1280, 6.4f, {720, 1280}, {0, 0}},
+        {1080, 2400, 1560, 8, {720, 1600}, {0, 20}},
+        {1536, 2048, 1280, 6.4f, {960, 1280}, {120, 0}},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.height);
+        stage.resize(screen.width, screen.height);
+        stage.frame();
+        EXPECT_THAT(design.size(), IsAbout(720, screen.designHeight));
+        EXPECT_THAT(camera.virtualSize(), IsAbout(screen.seen.x, screen.seen.y));
+        EXPECT_NEAR(Camera::main().orthographicSize(), screen.cameraSize, 1e-4);
+        EXPECT_EQ(cover.right->isActive(), screen.gap.x > 0);
+        EXPECT_EQ(cover.below->isActive(), screen.gap.y > 0);
+        EXPECT_GE(cover.right->size().x, screen.gap.x);
+        EXPECT_GE(cover.below->size().y, screen.gap.y);
+    }
+    EXPECT_THAT(margin.node().position(), IsAbout(-3.1f, 0));
+    EXPECT_FALSE(CUtils::IsOutOfScreen({4, 0, 0}, 0.5f));
+    EXPECT_TRUE(CUtils::IsOutOfScreen({4.2f, 0, 0}, 0.5f));
+}
+
+TEST(Layout, ALandscapeCameraShowsMoreHeightOnANarrowScreen) {
+    TestStage stage({.screen = {1024, 768}});
+    auto& camera = Camera::main().node().add<CCamera>(DesignRange{true, 1280, 720, 1560, 720});
+    EXPECT_THAT(camera.designSize(), IsAbout(1280, 720));
+    EXPECT_THAT(camera.virtualSize(), IsAbout(1280, 960));
+}
+
+TEST(Layout, ARectangleShrinksOnAScreenOutsideItsRange) {
+    TestStage stage;
+    const DesignRange portrait{false, 720, 1080, 720, 1440}, landscape{true, 1080, 720, 1440, 720};
+    const std::tuple<DesignRange, int, glm::ivec2, Vec2> cases[] = {
+        {portrait, 0, {1000, 1200}, {576, 864}},  {portrait, 1, {400, 1000}, {432, 864}},
+        {landscape, 0, {1000, 400}, {864, 432}},  {landscape, 1, {1200, 1000}, {864, 576}},
+        {portrait, 0, {1000, 1750}, {720, 1260}},
+    };
+    for (const auto& [range, match, screen, size] : cases) {
+        stage.resize(screen.x, screen.y);
+        auto& limit = stage.canvas().addChild("Limited").add<LimitRectSize>(range);
+        limit.matchWidthHeight = match;
+        stage.frame();
+        EXPECT_THAT(limit.node().size(), IsAbout(size.x, size.y));
+    }
+}
+
+TEST(Layout, TilesSpreadFromTheOriginAndACameraFitsASprite) {
+    TestStage stage;
+    const Sprite picture(Bitmap(100, 50));
+    auto& grid = stage.canvas().addChild("Grid").add<GridTile>();
+    grid.tile = [&](Node& parent) -> Node& { return parent.addChild("Tile").add<Image>(picture).node(); };
+    grid.numRight = 2;
+    grid.numTop = 1;
+    world().create("Backdrop").add<SpriteRenderer>(picture).node().add<CameraSizeManager_v>();
+    stage.frame();
+
+    std::set<std::pair<float, float>> places;
+    for (const Node* tile : grid.node().children())
+        places.emplace(tile->localPosition().x, tile->localPosition().y);
+    EXPECT_EQ(
+        places,
+        (decltype(places){
+            {-150, -25}, {-150, 25}, {-50, -25}, {-50, 25}, {50, -25}, {50, 25}, {150, -25}, {150, 25}}));
+    EXPECT_THAT(Camera::main().toScreen({0.5f, 0}), IsAbout(720, 640));
+}
+
+TEST(Layout, APanelKeepsClearOfTheNotchInTheDirectionsAskedFor) {
+    using TLV::GameUtils::ExtendedSafeArea;
+    TestStage stage;
+    Node& whole = stage.canvas().addChild("Whole").fill().add<ExtendedSafeArea>().node();
+    Node& across = stage.canvas()
+                       .addChild("Across")
+                       .fill()
+                       .add<ExtendedSafeArea>(ExtendedSafeArea::SafeAreaType::Width)
+                       .node();
+    device().unsafeEdges = {.left = 72, .top = 128};
+    stage.frame();
+    EXPECT_THAT(whole.anchorMin, IsAbout(0.1f, 0));
+    EXPECT_THAT(whole.anchorMax, IsAbout(1, 0.9f));
+    EXPECT_THAT(across.size(), IsAbout(648, 1280));
+}
+
+}  // namespace
+
+}  // namespace hm::test
