@@ -66,6 +66,7 @@ void Stage::frame(double seconds) {
     for (; waitsForNetwork && files().unpacking(); std::this_thread::yield()) files().deliver();
     recording.advanceClock(seconds);
     runtime_->frame(seconds);
+    if (afterFrame) afterFrame();
 }
 
 void Stage::wait(double seconds) {

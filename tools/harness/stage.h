@@ -65,6 +65,9 @@ public:
     Recording recording;
     StageOptions options;  // read at each restart
 
+    // Called once each frame is over and its settings are stored.
+    std::function<void()> afterFrame;
+
     // While set, virtual time stands still until every request in flight has been answered.
     bool waitsForNetwork = true;
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/log.h"
 #include "platform/services/device.h"
 #include "platform/ui/input.h"
 #include "platform/ui/view.h"
@@ -21,6 +22,10 @@ constexpr double kDoze = 0.05, kPausedDoze = 1;
 
 void runMainLoop(Window& window, Runtime& runtime) {
     DrawList frame;
+    drawScreen(frame);
+    window.present(frame);
+    log::info("First frame shown ({} renderer)", window.rendererName());
+
     int stillFrames = 0;
     for (auto last = Clock::now(); !device().quitRequested();) {
         if (!runtime.paused()) {

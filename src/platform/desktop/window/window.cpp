@@ -116,7 +116,7 @@ void Window::handle(const SDL_Event& event, Runtime& runtime) {
 
 void Window::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: invalidate(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: runtime.resize(screen().width, screen().height); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: input().queue({Kind::Release}); break;
         case SDL_WINDOWEVENT_MINIMIZED: runtime.setPaused(true); break;

@@ -34,6 +34,9 @@ public:
     // contents and leaves an old one to draw into.
     bool present(DrawList& frame);
 
+    // The next frame is shown even if it is the same.
+    void invalidate() { exposed_ = true; }
+
     // For a start-up failure, which a player who did not use a terminal would otherwise never see.
     static void showError(const std::string& title, const std::string& message);
 
