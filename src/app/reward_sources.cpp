@@ -1,6 +1,7 @@
 #include "app/reward_sources.h"
 
 #include "ads/ad_network_handler.h"
+#include "crossword/play/reward_sources.h"
 #include "verse/reward_sources.h"
 
 namespace hm::app {
@@ -8,10 +9,13 @@ namespace hm::app {
 // A row is {.tag, .onDisplay, .onGrant, .onCancel}; each call checks that its screen is still open.
 void addRewardSources() {
     AdNetworkHandler::rewardSources = {
-        verse::categoryReward(), verse::hintReward(verse::kCategoryHintReward),
-        verse::hintReward(verse::kPathHintReward), verse::pathReward(),
+        verse::categoryReward(),
+        verse::hintReward(verse::kCategoryHintReward),
+        verse::hintReward(verse::kPathHintReward),
+        verse::pathReward(),
 
-        // The crossword.
+        crossword::refillReward(crossword::kHints),
+        crossword::refillReward(crossword::kTapsToReveal),
 
         // The word search.
 

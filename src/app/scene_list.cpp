@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "crossword/scenes/scenes.h"
 #include "platform/scene/scenes.h"
 #include "shell/screens/scenes/scenes.h"
 #include "theme/page.h"
@@ -23,9 +24,9 @@ void addScenes() {
     scenes().add({"MainGamePlay", verse::buildBoard});
     scenes().add({"RandomPath", verse::buildPathMap});
 
-    scenes().add({"Latticor_1", unbuilt});
-    scenes().add({"Latticor_2", unbuilt});
-    scenes().add({"Latticor_Gallery", unbuilt});
+    scenes().add({"Latticor_1", crossword::buildBoard});
+    scenes().add({"Latticor_2", crossword::buildLevelMap});
+    scenes().add({"Latticor_Gallery", crossword::buildGallery});
 
     scenes().add({"WordSearch", unbuilt});
     scenes().add({"WordSearch_Levels", unbuilt});

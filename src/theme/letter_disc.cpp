@@ -31,4 +31,9 @@ bool isDiscSelected(const Node& disc) {
     return disc.child(2).get<Image>()->color == kGold;
 }
 
+void liftOffWheel(Node& disc) {
+    disc.child(0).sortingOrder.reset();
+    disc.child(0).bringToFront();
+}
+
 }  // namespace hm::theme

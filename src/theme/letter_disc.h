@@ -19,4 +19,8 @@ Text& discLetter(const Node& disc);
 void showDiscFace(Node& disc, std::string_view face);
 bool isDiscSelected(const Node& disc);
 
+// For a disc that no line runs under: its letter is drawn with its face, on whatever layer that is. This
+// changes the order of its children, so do it last.
+void liftOffWheel(Node& disc);
+
 }  // namespace hm::theme

@@ -6,7 +6,7 @@
 
 namespace hm::theme {
 
-// The pill's Image and its Text are on the one object.
-Text& wordPill(Node& parent, std::string name, Color pill = kGold, Color ink = kInk);
+// The pill's Image and its Text are on the one object. `padding` is on each side of the text.
+Text& wordPill(Node& parent, std::string name, Color pill = kGold, Color ink = kInk, float padding = 40);
 
 }  // namespace hm::theme

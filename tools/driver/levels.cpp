@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "crossword/rules/constants.h"
+#include "crossword/rules/level_loader.h"
 #include "verse/handoff.h"
 #include "verse/rules/level.h"
 #include "verse/rules/progress.h"
@@ -29,10 +31,22 @@ json verseLevels() {
     return levels;
 }
 
+json crosswordLevels() {
+    json levels = json::array();
+    for (int number = 0; number < crossword::Const::TOTAL_LEVEL; ++number) {
+        const auto level = crossword::Talvren::Utils::Load(number);
+        if (!level) throw std::runtime_error(fmt::format("crossword level {} is missing or damaged", number));
+        levels.push_back(
+            {{"word", level->word}, {"answers", level->answers}, {"validWords", level->validWords}});
+    }
+    return levels;
+}
+
 }  // namespace
 
 json levelsOf(std::string_view game) {
     if (game == "verse") return verseLevels();
+    if (game == "crossword") return crosswordLevels();
     throw std::runtime_error(fmt::format("no game is named \"{}\"", game));
 }
 

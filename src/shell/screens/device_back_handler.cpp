@@ -1,6 +1,7 @@
 #include "shell/screens/device_back_handler.h"
 
 #include "ads/interstitials.h"
+#include "crossword/menus/level_controll.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/input.h"
 #include "shell/screens/exit_popup.h"
@@ -50,6 +51,10 @@ constexpr BackAction kActions[] = {
     {"RandomPath", [] { ask(RandomLevelController::Instance, &RandomLevelController::backtoMain); }},
 
     // The crossword.
+    {"Latticor_2",
+     [] {
+         if (auto map = crossword::LevelControll::Instance) map->OnclickBackBtn();
+     }},
     {"Latticor_1", [] { leaveThroughAdTo(kCrosswordMap); }},
 
     // The word search.
