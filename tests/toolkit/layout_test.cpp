@@ -1,5 +1,6 @@
 #include "platform/services/device.h"
 #include "tests/stage/test_stage.h"
+#include "toolkit/extensions/plugin_extension.h"
 #include "toolkit/layout/camera_fitters.h"
 #include "toolkit/layout/camera_links.h"
 #include "toolkit/layout/grid_tile.h"
@@ -95,6 +96,29 @@ TEST(Layout, TilesSpreadFromTheOriginAndACameraFitsASprite) {
         (decltype(places){
             {-150, -25}, {-150, 25}, {-50, -25}, {-50, 25}, {50, -25}, {50, 25}, {150, -25}, {150, 25}}));
     EXPECT_THAT(Camera::main().toScreen({0.5f, 0}), IsAbout(720, 640));
+}
+
+TEST(Layout, TheExtensionsWorkInWorldUnitsUnderAScaledAndTurnedParent) {
+    TestStage stage;
+    Node& parent = stage.canvas().addChild("Parent");
+    parent.rotation.z = 30;
+    Node& arrow = parent.addChild("Arrow");
+    PluginExtension::SetX(arrow, 2);
+    PluginExtension::SetY(arrow, 1);
+    PluginExtension::LookAt2D(arrow, Vec3(2, 5, 0));
+    EXPECT_THAT(arrow.position(), IsAbout(2, 1));
+    EXPECT_THAT(arrow.toWorld({0, 100, 0}), IsAbout(2, 2));
+}
+
+TEST(Layout, ThePointerIsOverWhatIsCoveredTooButNotOverBareCanvas) {
+    TestStage stage;
+    Node& below = stage.canvas().addChild("Below").bandAtTop(0, 200).add<Image>().node();
+    stage.canvas().addChild("Above").bandAtTop(0, 100).add<Image>().blocksPointer = true;
+    stage.move({50, 50});
+    EXPECT_TRUE(CUtils::IsPointerOverUIObject(&below));
+    EXPECT_FALSE(CUtils::IsPointerOverUIObject(nullptr));
+    stage.move({50, 250});
+    EXPECT_FALSE(CUtils::IsPointerOverUIObject());
 }
 
 TEST(Layout, APanelKeepsClearOfTheNotchInTheDirectionsAskedFor) {

@@ -75,6 +75,19 @@ TEST(Singletons, APersistentOneIsMadeOnFirstUseAndOutlivesLaterCopies) {
     EXPECT_FALSE(isShown("Copy"));
 }
 
+struct Lamp : TLV::GameUtils::SingletonBehaviour<Lamp> {};
+
+TEST(Singletons, APlainOneIsTheNewestAndEndsWithItsScene) {
+    TestStage stage;
+    auto& older = stage.canvas().add<Lamp>();
+    auto& newer = stage.canvas().add<Lamp>();
+    older.destroy();
+    stage.frame();
+    EXPECT_EQ(Lamp::Instance(), &newer);
+    stage.open("Empty");
+    EXPECT_EQ(Lamp::Instance(), nullptr);
+}
+
 TEST(StoredFlags, RatingLikingAndStarsAreRemembered) {
     TestStage stage(
         {.config = {.hosts = {.store = "https://store.test"}, .social = {"https://social.test/"}}});
