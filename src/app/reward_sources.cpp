@@ -3,6 +3,7 @@
 #include "ads/ad_network_handler.h"
 #include "crossword/play/reward_sources.h"
 #include "verse/reward_sources.h"
+#include "wordsearch/play/show_hint.h"
 
 namespace hm::app {
 
@@ -18,6 +19,7 @@ void addRewardSources() {
         crossword::refillReward(crossword::kTapsToReveal),
 
         // The word search.
+        {.tag = std::string(wordsearch::ShowHint::kRewardSource), .onGrant = wordsearch::grantRewardedHint},
 
         // The sentence builder.
     };

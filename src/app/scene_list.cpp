@@ -5,6 +5,7 @@
 #include "shell/screens/scenes/scenes.h"
 #include "theme/page.h"
 #include "verse/scenes/scenes.h"
+#include "wordsearch/scenes/scenes.h"
 
 namespace hm::app {
 namespace {
@@ -28,8 +29,8 @@ void addScenes() {
     scenes().add({"Latticor_2", crossword::buildLevelMap});
     scenes().add({"Latticor_Gallery", crossword::buildGallery});
 
-    scenes().add({"WordSearch", unbuilt});
-    scenes().add({"WordSearch_Levels", unbuilt});
+    scenes().add({"WordSearch", wordsearch::buildBoard});
+    scenes().add({"WordSearch_Levels", wordsearch::buildLevelMap});
 
     scenes().add({"Gameplay_Scene", unbuilt});
     scenes().add({"QTN_Cat_selection", unbuilt});
@@ -37,7 +38,7 @@ void addScenes() {
 
     scenes().add({"GameSelection", buildGameSelection});
 
-    scenes().add({"WordSearch_Home", unbuilt});
+    scenes().add({"WordSearch_Home", wordsearch::buildHomeScreen});
 
     scenes().add({"LevelSelect_Scene", unbuilt});
 }

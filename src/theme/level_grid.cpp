@@ -38,7 +38,14 @@ Node& Grid::footer(std::string name, float height) {
 }
 
 Button& levelTile(Grid& grid, std::string name, int number) {
-    Node& tile = grid.put(card(grid.content, std::move(name)).node());
+    Button& tile = levelTile(grid.content, std::move(name), number);
+    grid.put(tile.node());
+    return tile;
+}
+
+Button& levelTile(Node& parent, std::string name, int number) {
+    Node& tile = card(parent, std::move(name)).node();
+    tile.contained = true;
     label(tile, "Number", std::to_string(number), bold(46));
     at(icon(tile, "lock", 30, kPaper), anchor::kBottom, {0, 32}).node().name = "Lock";
     at(emblem(tile, "Tick", "check", 44, kLeaf), anchor::kTopRight, {-14, -14});

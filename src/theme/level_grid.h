@@ -40,6 +40,8 @@ enum class LevelState { Locked, Open, Done };
 
 // A locked tile in the grid's next cell. Child 0 is its number, child 1 its lock and child 2 its tick.
 Button& levelTile(Grid& grid, std::string name, int number);
+// The same for a map that places its tiles itself; it fills `parent` until then.
+Button& levelTile(Node& parent, std::string name, int number);
 void showLevelState(Node& tile, LevelState state);
 
 }  // namespace hm::theme

@@ -25,15 +25,19 @@ TextLayout::Options Text::optionsFor(float width, float size) const {
     return {style.wraps ? width / size : 1e9f, style.letterSpacing, style.tags};
 }
 
+std::string Text::laidOutText() const {
+    return unrevealed.empty() ? text : text + "<color=#00000000>" + unrevealed;
+}
+
 float Text::preferredWidth() const {
     const Font* font = Font::named(style.font);
-    return font ? layOutText(*font, text, optionsFor(1e9f, 1)).width * fullSize() : 0;
+    return font ? layOutText(*font, laidOutText(), optionsFor(1e9f, 1)).width * fullSize() : 0;
 }
 
 float Text::preferredHeight() const {
     const Font* font = Font::named(style.font);
     if (!font) return 0;
-    const TextLayout layout = layOutText(*font, text, optionsFor(node().size().x, fullSize()));
+    const TextLayout layout = layOutText(*font, laidOutText(), optionsFor(node().size().x, fullSize()));
     return static_cast<float>(layout.lines.size()) * style.lineHeight * fullSize();
 }
 
@@ -45,10 +49,10 @@ bool Text::fits() const {
 void Text::refreshLayout() {
     const Vec2 box = node().size();
     const auto options = optionsFor(box.x, fullSize());
-    if (inputs_.text == text && inputs_.box == box && inputs_.size == fullSize() &&
+    if (inputs_.text == text && inputs_.unrevealed == unrevealed && inputs_.box == box && inputs_.size == fullSize() &&
         inputs_.options == options && inputs_.font == style.font && inputs_.lineHeight == style.lineHeight)
         return;
-    inputs_ = {text, style.font, options, box, fullSize(), style.lineHeight};
+    inputs_ = {text, unrevealed, style.font, options, box, fullSize(), style.lineHeight};
     layout_ = {};
     font_ = Font::named(style.font);
     if (!font_ || text.empty() || fullSize() <= 0) return;
@@ -56,7 +60,7 @@ void Text::refreshLayout() {
     constexpr float kShrinkStep = 0.04f;
     for (float factor = 1;; factor = std::max(factor - kShrinkStep, style.shrinksTo)) {
         size_ = fullSize() * factor;
-        layout_ = layOutText(*font_, text, optionsFor(box.x, size_));
+        layout_ = layOutText(*font_, laidOutText(), optionsFor(box.x, size_));
         if (fits() || factor <= style.shrinksTo) return;
     }
 }

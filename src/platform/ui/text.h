@@ -33,6 +33,7 @@ public:
     }
 
     std::string text;
+    std::string unrevealed;  // takes its room after `text` unseen, so that a text being typed never reflows
     TextStyle style;  // its colour is only the first value of `color`
 
     // In local units, at full size: the width on one line, and the height when wrapped to the rectangle.
@@ -50,12 +51,13 @@ public:
 private:
     // Everything the layout depends on, so that fields can be assigned freely.
     struct Inputs {
-        std::string text, font;
+        std::string text, unrevealed, font;
         TextLayout::Options options;
         Vec2 box{0};
         float size = 0, lineHeight = 0;
     };
 
+    std::string laidOutText() const;
     float fullSize() const { return style.size * style.sizeUnit; }
     TextLayout::Options optionsFor(float width, float size) const;
     void refreshLayout();
