@@ -6,9 +6,11 @@
 
 #include "crossword/rules/constants.h"
 #include "crossword/rules/level_loader.h"
+#include "platform/services/resources.h"
 #include "verse/handoff.h"
 #include "verse/rules/level.h"
 #include "verse/rules/progress.h"
+#include "wordsearch/rules/level_file.h"
 
 namespace hm::driver {
 
@@ -38,6 +40,16 @@ json crosswordLevels() {
         if (!level) throw std::runtime_error(fmt::format("crossword level {} is missing or damaged", number));
         levels.push_back(
             {{"word", level->word}, {"answers", level->answers}, {"validWords", level->validWords}});
+    return levels;
+}
+
+json wordSearchLevels() {
+    json levels = json::array();
+    for (const auto& text : wordsearch::readLevelFile(resources().read(wordsearch::kLevelFilePath).value_or(""))) {
+        const int number = static_cast<int>(levels.size()) + 1;
+        const auto level = wordsearch::checkLevel(text, number);
+        if (!level) throw std::runtime_error(fmt::format("word search level {} is damaged", number));
+        levels.push_back({{"gridSize", level->side}, {"verse", level->verse}, {"author", level->author}, {"words", level->words}});
     }
     return levels;
 }
@@ -47,6 +59,7 @@ json crosswordLevels() {
 json levelsOf(std::string_view game) {
     if (game == "verse") return verseLevels();
     if (game == "crossword") return crosswordLevels();
+    if (game == "wordsearch") return wordSearchLevels();
     throw std::runtime_error(fmt::format("no game is named \"{}\"", game));
 }
 
