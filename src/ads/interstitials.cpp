@@ -2,6 +2,8 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/clock.h"
+#include "shell/services/transition_manager.h"
+#include "toolkit/audio/sfx_sound.h"
 
 namespace hm {
 
@@ -56,6 +58,12 @@ void AdNetworkHandler::listenToExitInterstitial() {
         OnInterstitialClosed();
         RequestExitInterstitialAd();
     };
+}
+
+void leaveThroughAdTo(int sceneIndex) {
+    LoadInterstitialAds::LoadInterstitial(false);
+    SFXsound::PlaySound("back button");
+    goToScene(sceneIndex);
 }
 
 }  // namespace hm

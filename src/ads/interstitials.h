@@ -10,4 +10,8 @@ struct LoadInterstitialAds {
     static void LoadInterstitial(bool /*ignoreTimer*/ = false) { AdNetworkHandler::ShowInterstitialAd(); }
 };
 
+// How a back button leaves a game's screen: an interstitial if one is due, the click, and the change of
+// scene.
+void leaveThroughAdTo(int sceneIndex);
+
 }  // namespace hm

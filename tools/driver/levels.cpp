@@ -45,11 +45,15 @@ json crosswordLevels() {
 
 json wordSearchLevels() {
     json levels = json::array();
-    for (const auto& text : wordsearch::readLevelFile(resources().read(wordsearch::kLevelFilePath).value_or(""))) {
+    for (const auto& text :
+         wordsearch::readLevelFile(resources().read(wordsearch::kLevelFilePath).value_or(""))) {
         const int number = static_cast<int>(levels.size()) + 1;
         const auto level = wordsearch::checkLevel(text, number);
         if (!level) throw std::runtime_error(fmt::format("word search level {} is damaged", number));
-        levels.push_back({{"gridSize", level->side}, {"verse", level->verse}, {"author", level->author}, {"words", level->words}});
+        levels.push_back({{"gridSize", level->side},
+                          {"verse", level->verse},
+                          {"author", level->author},
+                          {"words", level->words}});
     }
     return levels;
 }

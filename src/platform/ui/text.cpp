@@ -49,8 +49,9 @@ bool Text::fits() const {
 void Text::refreshLayout() {
     const Vec2 box = node().size();
     const auto options = optionsFor(box.x, fullSize());
-    if (inputs_.text == text && inputs_.unrevealed == unrevealed && inputs_.box == box && inputs_.size == fullSize() &&
-        inputs_.options == options && inputs_.font == style.font && inputs_.lineHeight == style.lineHeight)
+    if (inputs_.text == text && inputs_.unrevealed == unrevealed && inputs_.box == box &&
+        inputs_.size == fullSize() && inputs_.options == options && inputs_.font == style.font &&
+        inputs_.lineHeight == style.lineHeight)
         return;
     inputs_ = {text, unrevealed, style.font, options, box, fullSize(), style.lineHeight};
     layout_ = {};

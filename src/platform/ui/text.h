@@ -34,7 +34,7 @@ public:
 
     std::string text;
     std::string unrevealed;  // takes its room after `text` unseen, so that a text being typed never reflows
-    TextStyle style;  // its colour is only the first value of `color`
+    TextStyle style;         // its colour is only the first value of `color`
 
     // In local units, at full size: the width on one line, and the height when wrapped to the rectangle.
     float preferredWidth() const;

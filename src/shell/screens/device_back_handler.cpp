@@ -28,11 +28,6 @@ void stepBackTo(int index) {
     goToScene(index);
 }
 
-void leaveThroughAdTo(int index) {
-    LoadInterstitialAds::LoadInterstitial(false);
-    stepBackTo(index);
-}
-
 struct BackAction {
     std::string_view scene;
     void (*act)();

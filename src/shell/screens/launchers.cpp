@@ -7,6 +7,7 @@
 #include "shell/services/transition_manager.h"
 #include "toolkit/audio/sfx_sound.h"
 #include "verse/menus/entry.h"
+#include "wordsearch/play/game_manager.h"
 
 namespace hm {
 
@@ -28,6 +29,7 @@ void GameSelectionController::GoToScene(const std::string& mode) {
 }
 
 void GameSelectionController::LoadGlimfold() {
+    wordsearch::chooseFrontierLevel();
     launch(scene_index::kWordSearch);
 }
 

@@ -7,11 +7,11 @@
 #include "platform/services/settings.h"
 #include "verse/handoff.h"
 #include "verse/rules/progress.h"
+#include "wordsearch/rules/progress.h"
 
 namespace hm {
 namespace {
 
-constexpr int kWordSearchLevels = 200;
 constexpr int kSentenceCategories = 6, kSentenceLevelsEach = 20;
 
 // Any progress at all shows as a dot.
@@ -39,7 +39,7 @@ void LevelCompleted::SetCompletedLevels() {
     Cat_Completed.show(verse::progress::finishedCategories(), verse::kCategoryCount);
     Path_Completed.show(levelsBefore("RandomModeCompleteLevel"), verse::TotalPathLevels);
     Crossword_Completed.show(crossword::Prefs::UnlockedLevel(), crossword::Const::TOTAL_LEVEL);
-    Glimfold_Completed.show(levelsBefore("GlimfoldCurrentLevel"), kWordSearchLevels);
+    Glimfold_Completed.show(wordsearch::frontierLevel() - 1, wordsearch::kLevelCount);
     Strandory_Completed.show(GetQTNLevelsCompletedCount(), kSentenceCategories * kSentenceLevelsEach);
     log::info("LevelComplete");
 }

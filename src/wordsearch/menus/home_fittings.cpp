@@ -16,7 +16,7 @@ void MainBackgroundSound::backFromLevelScreen() {
         LevelBtnPlacing::Instance->showHomeScreen();
 }
 
-void CameraScript::onStart() {
+void CameraScript::onAttach() {
     const Vec2 size = mySprite.size() / theme::kUnitsPerWorldUnit;
     if (size.x > 0) Camera::main().keepInView(size);
 }

@@ -26,7 +26,8 @@ public:
 
     Sprite mySprite;  // a pixel of it is a canvas unit
 
-    void onStart() override;
+    // Before the canvases fit themselves to the camera, or the first frame would be drawn too small.
+    void onAttach() override;
 };
 
 // For trying animations out; no screen of the game has one.

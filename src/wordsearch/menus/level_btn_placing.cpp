@@ -1,5 +1,6 @@
 #include "wordsearch/menus/level_btn_placing.h"
 
+#include "ads/interstitials.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/motion/tween.h"
@@ -7,7 +8,6 @@
 #include "shell/services/scene_index.h"
 #include "theme/level_grid.h"
 #include "toolkit/audio/sfx_sound.h"
-#include "wordsearch/menus/entry.h"
 #include "wordsearch/play/game_manager.h"
 #include "wordsearch/play/level_transition.h"
 #include "wordsearch/play/read_xml.h"
@@ -117,7 +117,7 @@ void LevelScreenBtnManager::playBtnClick() {
 }
 
 void LevelScreenBtnManager::backBtnClick() {
-    leaveFor(scene_index::kWordSearchMap);
+    leaveThroughAdTo(scene_index::kWordSearchMap);
 }
 
 void LevelScreenBtnManager::levelBtnClick() {

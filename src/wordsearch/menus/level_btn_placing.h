@@ -12,7 +12,8 @@ class LevelBtnPlacing : public Behaviour {
 public:
     static constexpr int columns = 4;
     static inline Ref<LevelBtnPlacing>& Instance = processState<Ref<LevelBtnPlacing>>();
-    static inline bool& homeScreenBool = processState<bool>(true);  // only a run's first visit shows the title
+    static inline bool& homeScreenBool =
+        processState<bool>(true);  // only a run's first visit shows the title
     static inline bool& backFromGameScene = processState<bool>(false);
 
     void setHomeScreen();

@@ -1,10 +1,10 @@
 #include "wordsearch/menus/level_controller.h"
 
+#include "ads/interstitials.h"
 #include "platform/core/strings.h"
 #include "platform/services/settings.h"
 #include "shell/services/transition_manager.h"
 #include "toolkit/audio/sfx_sound.h"
-#include "wordsearch/menus/entry.h"
 #include "wordsearch/play/game_manager.h"
 
 namespace hm::wordsearch {
@@ -30,7 +30,7 @@ void LevelController::OnLevel_btnClicked() {
 }
 
 void LevelController::OnclickBackBtn() {
-    leaveFor(scene_index::kGameSelection);
+    leaveThroughAdTo(scene_index::kGameSelection);
 }
 
 void LevelController::BackToHome1() {

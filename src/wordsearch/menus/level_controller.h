@@ -1,4 +1,5 @@
-// The level map: solved levels can be played again, the frontier is gold and in view, and the rest are locked.
+// The level map: solved levels can be played again, the frontier is gold and in view, and the rest are
+// locked.
 #pragma once
 
 #include "platform/scene/node.h"

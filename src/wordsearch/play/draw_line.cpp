@@ -122,7 +122,8 @@ void drawLine::correctAns(const std::string& word) {
     game.changeWordColor(word, "black", false);
 
     auto& hidden = WordSearchGenerator::Instance->queArr;
-    game.hintBlocksList.erase(game.hintBlocksList.begin() + (std::ranges::find(hidden, word) - hidden.begin()));
+    game.hintBlocksList.erase(game.hintBlocksList.begin() +
+                              (std::ranges::find(hidden, word) - hidden.begin()));
     if (Image& picture = *startObject->get<Image>(); picture.sprite == game.hintSprite) {
         picture.sprite = {};
         picture.color = kClear;

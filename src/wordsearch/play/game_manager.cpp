@@ -5,7 +5,6 @@
 #include "shell/services/rate_us.h"
 #include "shell/services/scene_index.h"
 #include "theme/page.h"
-#include "wordsearch/menus/entry.h"
 #include "wordsearch/play/block_placing.h"
 #include "wordsearch/play/generator.h"
 #include "wordsearch/play/read_xml.h"
@@ -66,7 +65,11 @@ void GameManager::bloomNextFlower() {
 }
 
 void GameManager::BackToMap() {
-    leaveFor(scene_index::kWordSearchMap);
+    leaveThroughAdTo(scene_index::kWordSearchMap);
+}
+
+void chooseFrontierLevel() {
+    GameManager::levelNumber = std::min(frontierLevel(), GameManager::WordSearrchTotalLevels);
 }
 
 void logLevelOpened() {

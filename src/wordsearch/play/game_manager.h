@@ -71,6 +71,9 @@ private:
     int num = 0;  // the solved level's place in the level lists
 };
 
+// Makes the first unsolved level, or the last when all are solved, the one that the game screen opens.
+void chooseFrontierLevel();
+
 // Tells analytics that the player has chosen to open `GameManager::levelNumber`.
 void logLevelOpened();
 

@@ -14,7 +14,9 @@ void addBackstage(Scene& scene) {
     Node& overlay = theme::overlayCanvas("LevelTransition", theme::layer::kTransition);
     Node& cover = overlay.addChild("Cover").fill().setActive(false);
     cover.add<Image>(theme::kNight).blocksPointer = true;
-    const auto dim = [&cover](float progress) { cover.setActive(true).alpha = ease(Ease::InOutSine, progress); };
+    const auto dim = [&cover](float progress) {
+        cover.setActive(true).alpha = ease(Ease::InOutSine, progress);
+    };
     overlay.add<LevelTransition>().transition =
         overlay.add<Animator>()
             .state("Idle")

@@ -26,7 +26,7 @@ Node& cell(Node& container) {
     Node& node = container.addChild("block").place(anchor::kCentre, {0, 0}, Vec2(kCellSize));
     node.tag = "block";
     node.add<Image>(kClear);
-    label(node, "Letter", "", bold(66));
+    label(node, "Letter", "", bold(68));
     return node;
 }
 
@@ -54,7 +54,7 @@ Sprite hintRing() {
 }
 
 Node& addVerseCard(Node& board, GameManager& game) {
-    Node& paper = card(board, "VerseCard", kPaper.withAlpha(0.94f)).node();
+    Node& paper = card(board, "VerseCard", kPaper).node();
     paper.place(anchor::kTop, {0, 0}, {kCardWidth, 0});
     const VerseBlock text = verseBlock(paper, "verseText_main", "authorText_main", 40);
     text.root.fill({.left = 26, .top = 22, .right = 26, .bottom = 6});
@@ -113,7 +113,8 @@ void buildBoard(Scene& scene) {
     controller.add<WordSearchGenerator>();
     game.levelNumLabel = screen.title;
     game.BgImage = screen.background;
-    for (int n = 1; n <= kBackgroundCount; ++n) game.BgSprites.emplace_back(fmt::format("WordSearch/Bg_{}", n));
+    for (int n = 1; n <= kBackgroundCount; ++n)
+        game.BgSprites.emplace_back(fmt::format("WordSearch/Bg_{}", n));
     game.blockTemplate = cell;
     game.hintSprite = hintRing();
     screen.back->onClick(game, &GameManager::BackToMap);
@@ -130,7 +131,7 @@ void buildBoard(Scene& scene) {
     game.correctAnsParticle->style.playsWhenShown = false;
     game.correctAnsParticle->node().setActive(true);
 
-    Node& onGrid = layout.gridCard->addChild("GarlandPlace").place(anchor::kBottom, {0, -14}, {0, 0});
+    Node& onGrid = layout.gridCard->addChild("GarlandPlace").place(anchor::kBottom, {0, -20}, {0, 0});
     Node& onCard = addVictoryCard(screen, game, board);
     Node& flowers = garland(screen.body);
     flowers.add<GarlandCarrier>(onGrid, onCard, *game.victoryPopUp);

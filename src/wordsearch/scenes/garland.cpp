@@ -9,7 +9,8 @@ namespace {
 constexpr float kHalfWidth = 290;
 constexpr int kFlowerCount = 9;  // one at least for each word of the largest level
 constexpr int kLeafCount = 26;
-constexpr Color kStem = Color::hex(0x2f6b45), kDarkLeaf = Color::hex(0x3f8452), kLightLeaf = Color::hex(0x7dba72);
+constexpr Color kStem = Color::hex(0x2f6b45), kDarkLeaf = Color::hex(0x3f8452),
+                kLightLeaf = Color::hex(0x7dba72);
 
 struct Species {
     int picture;
@@ -73,7 +74,10 @@ void addFlower(Node& set, Vec2 place, float size, const Species& species) {
         petals.setActive(true).squeeze = glm::mix(0.15f, 1.f, ease(Ease::OutBack, progress));
         petals.rotation.z = turn + 110 * ease(Ease::OutCubic, progress);
     };
-    head.add<Animator>().state("Bud").state("Open", {.length = 0.8f, .pose = open}).onTrigger("Bloom", "Open");
+    head.add<Animator>()
+        .state("Bud")
+        .state("Open", {.length = 0.8f, .pose = open})
+        .onTrigger("Bloom", "Open");
 }
 
 }  // namespace
@@ -86,7 +90,8 @@ Node& garland(Node& parent) {
         for (int i = 0; i < kFlowerCount; ++i) {
             const int fromMiddle = std::abs(i - kFlowerCount / 2);
             const float size = fromMiddle % 2 ? 54 : 72 - 2 * fromMiddle;
-            addFlower(set, onVine(0.9f * spread(i, kFlowerCount)), size, species[fromMiddle % species.size()]);
+            addFlower(set, onVine(0.9f * spread(i, kFlowerCount)), size,
+                      species[fromMiddle % species.size()]);
         }
     }
     return root;

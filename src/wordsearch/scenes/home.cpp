@@ -16,7 +16,8 @@ Node& landscapeLayer(Node& sky, const std::string& name, float raised) {
     Node& layer = sky.addChild(name).place(anchor::kBottom, {0, 0}, kSize);
     layer.pivot = anchor::kBottom;
     for (int copy : {-1, 1, 0}) {
-        Node& picture = layer.addChild("Picture").place(anchor::kCentre, {copy * (kSize.x - 2), raised}, kSize);
+        Node& picture =
+            layer.addChild("Picture").place(anchor::kCentre, {copy * (kSize.x - 2), raised}, kSize);
         picture.add<Image>(Sprite("WordSearch/" + name));
         if (copy != 0) picture.scale.x = -1;
     }
@@ -45,7 +46,8 @@ Node& addTitleView(Node& window) {
     Text& motto = label(view, "Motto", "Seek, and you will find", reference(40));
     motto.node().place(anchor::kCentre, {0, 280}, {600, 60});
 
-    connect(at(mainButton(view, "PlayBtn", "Play"), anchor::kBottom, {0, 270}), &LevelScreenBtnManager::playBtnClick);
+    connect(at(mainButton(view, "PlayBtn", "Play"), anchor::kBottom, {0, 270}),
+            &LevelScreenBtnManager::playBtnClick);
     at(quietButton(view, "ExitBtn", "Exit", 260), anchor::kBottom, {0, 146}).onClick(stepBack);
     return view;
 }
@@ -66,7 +68,7 @@ void buildHomeScreen(Scene& scene) {
     view.node().fill({.bottom = 124});
     at(quietButton(levelScreen, "TitleBtn", "Title", 240), anchor::kBottom, {-132, 60}).onClick(stepBack);
     connect(at(quietButton(levelScreen, "CategoryBtn", "My level", 240), anchor::kBottom, {132, 60}),
-         &LevelScreenBtnManager::categoryButton);
+            &LevelScreenBtnManager::categoryButton);
 
     Node& grid = Grid(view, "LevelGrid").content;
     auto& placing = grid.add<LevelBtnPlacing>();

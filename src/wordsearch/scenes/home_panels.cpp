@@ -36,7 +36,8 @@ Node& infoPopup(Node& canvas) {
 }
 
 std::string siteLink(std::string_view path, std::string_view caption) {
-    return fmt::format("<link=\"{}{}\"><color=blue><u>{}</u></color></link>", config().hosts.site, path, caption);
+    return fmt::format("<link=\"{}{}\"><color=blue><u>{}</u></color></link>", config().hosts.site, path,
+                       caption);
 }
 
 void addTerms(Node& canvas, ToggleBtnManager& manager) {
@@ -48,7 +49,8 @@ void addTerms(Node& canvas, ToggleBtnManager& manager) {
     manager.ToggleBtn = checkBox(frame.panel, "ToggleBtn", "I have read them and agree");
     manager.ToggleBtn->changed.connect(manager, &ToggleBtnManager::toggleButtonUpdate);
     frame.stack(manager.ToggleBtn->node());
-    manager.ContinueBtn = frame.mainButton("ContinueBtn", "Continue").onClick(manager, &ToggleBtnManager::continueBtnClick);
+    manager.ContinueBtn =
+        frame.mainButton("ContinueBtn", "Continue").onClick(manager, &ToggleBtnManager::continueBtnClick);
     frame.root.add<BackKeyCatcher>([&manager] { manager.Exit_Popup->setActive(true); });
     manager.privacyPopUp = frame.root.setActive(false);
 }
@@ -92,7 +94,8 @@ void addSettingsFan(const Page& page) {
     fan.add<Animator>()
         .state("Closed", {.pose = [spread](float) { spread(0); }})
         .state("Open", {.length = kSeconds, .pose = spread})
-        .state("Closing", {.length = kSeconds, .pose = [spread](float t) { spread(1 - t); }, .events = {folded}})
+        .state("Closing",
+               {.length = kSeconds, .pose = [spread](float t) { spread(1 - t); }, .events = {folded}})
         .onValue("Setting_Stage", SettingBtnHandler::kClosed, "Closed")
         .onValue("Setting_Stage", SettingBtnHandler::kOpen, "Open")
         .onValue("Setting_Stage", SettingBtnHandler::kClosing, "Closing");

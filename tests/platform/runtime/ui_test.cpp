@@ -105,6 +105,10 @@ TEST(Text, WrapsShrinksAndKnowsItsTags) {
     EXPECT_EQ(text.linkAt({-width / 2 + 5, 0}), "");
     EXPECT_EQ(withoutTags("1 < 2 <b> “<u>é</u>”"), "1 < 2 <b> “é”");
 
+    text.text = "Be s";
+    text.unrevealed = "till";
+    EXPECT_EQ(text.preferredWidth(), width);
+
     const float oneLine = text.preferredHeight();
     text.node().place(anchor::kCentre, {0, 0}, {width * 0.8f, 45});
     EXPECT_FLOAT_EQ(text.preferredHeight(), 2 * oneLine);
