@@ -40,6 +40,7 @@ json crosswordLevels() {
         if (!level) throw std::runtime_error(fmt::format("crossword level {} is missing or damaged", number));
         levels.push_back(
             {{"word", level->word}, {"answers", level->answers}, {"validWords", level->validWords}});
+    }
     return levels;
 }
 

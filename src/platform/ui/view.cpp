@@ -104,10 +104,11 @@ Bitmap captureScreen() {
     return captureRegion({{0, 0}, world().screen.size()});
 }
 
-Bitmap captureRegion(Rect pixels) {
+Bitmap captureRegion(Rect pixels, int belowOrder) {
     pixels = Rect{glm::floor(pixels.min), glm::floor(pixels.max)}.within({{0, 0}, world().screen.size()});
     if (pixels.empty()) return {};
     Sightings sightings = sightScreen();
+    std::erase_if(sightings, [belowOrder](const Sighting& seen) { return seen.order >= belowOrder; });
     for (Sighting& seen : sightings) {
         seen.toPixels.origin -= pixels.min;
         seen.clip = {seen.clip.min - pixels.min, seen.clip.max - pixels.min};

@@ -30,8 +30,9 @@ void drawScreen(DrawList& list);
 
 // Captures show the scene as it stands now, and need no window.
 Bitmap captureScreen();
-// In pixels from the top left; the part outside the screen is left off.
-Bitmap captureRegion(Rect pixels);
+// In pixels from the top left; the part outside the screen is left off, and so is whatever has a sorting
+// order of `belowOrder` or more.
+Bitmap captureRegion(Rect pixels, int belowOrder = std::numeric_limits<int>::max());
 Bitmap captureCamera(const Camera& camera);
 // The object's own rectangle and all below it, `width` pixels wide, wherever it is and whatever covers it.
 Bitmap captureObject(Node& node, int width);

@@ -9,6 +9,7 @@
 #include "platform/services/share_sheet.h"
 #include "platform/services/wall_clock.h"
 #include "platform/ui/view.h"
+#include "theme/palette.h"
 
 namespace hm {
 namespace {
@@ -23,7 +24,7 @@ bool writePng(const std::string& png, const std::string& file) {
 
 Bitmap CaptureScreenshot(float startX, float startY, float width, float height) {
     const float top = world().screen.height - startY - height;
-    return captureRegion({{startX, top}, {startX + width, top + height}});
+    return captureRegion({{startX, top}, {startX + width, top + height}}, theme::layer::kBanner);
 }
 
 std::string SaveScreenshot(float startX, float startY, float width, float height,

@@ -10,7 +10,8 @@
 
 namespace hm {
 
-// A rectangle of the screen, in pixels from the bottom left; what lies outside the screen is left off.
+// A rectangle of the screen, in pixels from the bottom left; what lies outside the screen is left off, and so
+// are ads and toasts.
 Bitmap CaptureScreenshot(float startX, float startY, float width, float height);
 
 // Captures it into `fileName` + ".png" in the data folder, and returns that name; "" when it could not.

@@ -2,7 +2,6 @@
 
 #include "ads/ad_network_handler.h"
 #include "ads/app_open_ad_service.h"
-#include "platform/ui/view.h"
 #include "shell/services/picture_export.h"
 #include "toolkit/audio/sfx_sound.h"
 #include "wordsearch/play/game_manager.h"
@@ -15,6 +14,10 @@ constexpr std::string_view kInvitation =
     "hallowmere. Try and see if you can solve these puzzles. Download and play now: ";
 
 constexpr double kFlashLasts = 0.2, kNoticeLasts = 1;
+
+Bitmap wholeScreen() {
+    return CaptureScreenshot(0, 0, world().screen.width, world().screen.height);
+}
 
 }  // namespace
 
@@ -44,7 +47,7 @@ Routine ShareAndSaveImage::share() {
     AdNetworkHandler::dontloadAppopen = true;
     co_await endOfFrame();
 
-    PictureShare picture{.file = gameName + ".png", .picture = captureScreen()};
+    PictureShare picture{.file = gameName + ".png", .picture = wholeScreen()};
     picture.text = withStoreLinks(kInvitation);
     picture.onReported = AppOpenAdService::HandleOnAdClosed;
     writeAndSharePicture(std::move(picture));
@@ -61,7 +64,7 @@ void ShareAndSaveImage::SaveImage() {
 Routine ShareAndSaveImage::save() {
     dressForPicture(true);
     co_await endOfFrame();
-    const bool saved = saveToGallery(captureScreen(), gameName, gameName + ".png");
+    const bool saved = saveToGallery(wholeScreen(), gameName, gameName + ".png");
     dressForPicture(false);
 
     const GameManager& game = *GameManager::Instance;

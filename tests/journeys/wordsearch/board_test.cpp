@@ -166,10 +166,11 @@ TEST(WordSearchHints, TheFifthLevelAddsOneToThoseLeft) {
     EXPECT_EQ(textOf("Badge"), "5");
 }
 
-TEST(WordSearchCard, ShareAndSaveTakeThePictureWithoutTheButtons) {
+TEST(WordSearchCard, ShareAndSaveTakeThePictureWithoutTheButtonsOrTheBanner) {
     OnBoard game(1);
     game.player.solve();
     const glm::ivec2 onNext(centreOf("NextBtn") + Vec2(0, 30)), onBack(centreOf("BackBtn") + Vec2(0, 25));
+    const glm::ivec2 onBanner(4, world().screen.height - 4);
     const Bitmap screen = captureScreen();
     game.events().take();
 
@@ -180,7 +181,7 @@ TEST(WordSearchCard, ShareAndSaveTakeThePictureWithoutTheButtons) {
     EXPECT_THAT(shares[0].details.at("text"), testing::HasSubstr("Download and play now: \nGoogle play: \n"));
     const Bitmap shared = decodeImage(files().read("Glimfold.png").value()).value();
     EXPECT_EQ(shared.width, screen.width);
-    for (glm::ivec2 pixel : {onNext, onBack})
+    for (glm::ivec2 pixel : {onNext, onBack, onBanner})
         EXPECT_NE(shared.at(pixel.x, pixel.y), screen.at(pixel.x, pixel.y));
 
     game.pause();
