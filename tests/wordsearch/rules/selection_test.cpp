@@ -14,10 +14,18 @@ TEST(WordSearchSelection, TheLineRestsOnlyOnCellsInLineWithItsStart) {
     };
     // From the cell in column 1 and row 1 of a grid of side 5.
     const Case cases[] = {
-        {{1.9f, 1.1f}, 6},  {{4.99f, 1.0f}, 9},  {{1.5f, 4.5f}, 21}, {{4.1f, 4.9f}, 24},
-        {{0.5f, 2.5f}, 10}, {{3.5f, 2.5f}, {}},  {{4.5f, 2.5f}, {}},  // a diagonal does not wrap round the
-                                                                      // edge
-        {{5.0f, 1.5f}, {}}, {{-0.1f, 1.5f}, {}}, {{NAN, 1.5f}, {}},  {{2.1f, 1.6f}, 7},
+        {{1.9f, 1.1f}, 6},
+        {{4.99f, 1.0f}, 9},
+        {{1.5f, 4.5f}, 21},
+        {{4.1f, 4.9f}, 24},
+        {{0.5f, 2.5f}, 10},
+        {{3.5f, 2.5f}, {}},
+        {{4.5f, 2.5f}, {}},  // a diagonal does not wrap round the
+                             // edge
+        {{5.0f, 1.5f}, {}},
+        {{-0.1f, 1.5f}, {}},
+        {{NAN, 1.5f}, {}},
+        {{2.1f, 1.6f}, 7},
         {{2.1f, 1.9f}, {}},  // the neighbour, and its corner on the way to the diagonal
     };
     for (const auto& [finger, end] : cases)
