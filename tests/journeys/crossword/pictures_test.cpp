@@ -1,5 +1,5 @@
 // From level to level: the win dialog, the reward pictures, the gallery and the map.
-#include "crossword/rules/prefs.h"
+#include "platform/services/gallery.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "tests/journeys/crossword/fixture.h"
@@ -79,20 +79,28 @@ TEST(CrosswordPictures, AReplayShowsEarlierPartsInGreyAndTheButtonsWaitForTheRev
     EXPECT_EQ(stored("UnlockLevelBg"), 10);
 }
 
-TEST(CrosswordPictures, SavingNeedsThePermission) {
-    for (const auto& [permission, notice] :
-         {std::pair(Permission::Denied, "Take storage Permission in App Setting"),
-          std::pair(Permission::ShouldAsk, "")}) {
+struct FullGallery : Gallery {
+    using Gallery::Gallery;
+    bool store(std::string_view, std::string_view, std::string_view) override { return false; }
+};
+
+TEST(CrosswordPictures, ASaveThatFailsIsNotReportedAsDone) {
+    const std::pair<Permission, const char*> cases[] = {
+        {Permission::Denied, "Take storage Permission in App Setting"},
+        {Permission::ShouldAsk, ""},
+        {Permission::Granted, "The image could not be saved"},
+    };
+    for (const auto& [permission, notice] : cases) {
         StageOptions options = afterCrosswordLevels(2);
         options.config.gallery.permission = permission;
         CrosswordJourney game(options);
+        currentServices().gallery = std::make_unique<FullGallery>(options.config);
         game.open("Latticor_Gallery");
         game.waitForScene("Latticor_Gallery");
         game.press("img_1");
         game.press("Savebtn");
         EXPECT_EQ(textOf("ShowText"), notice);
         EXPECT_THAT(clippedTexts(), IsEmpty());
-        EXPECT_THAT(game.events().names("gallery"), IsEmpty());
         game.wait(1);
         EXPECT_EQ(textOf("ShowText"), "");
     }
