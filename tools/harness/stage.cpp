@@ -64,6 +64,7 @@ void Stage::frame(double seconds) {
         http().deliver();
     }
     for (; waitsForNetwork && files().unpacking(); std::this_thread::yield()) files().deliver();
+    if (waitsForNetwork) backgroundWork().waitForAll();
     recording.advanceClock(seconds);
     runtime_->frame(seconds);
     if (afterFrame) afterFrame();

@@ -68,7 +68,7 @@ public:
     // Called once each frame is over and its settings are stored.
     std::function<void()> afterFrame;
 
-    // While set, virtual time stands still until every request in flight has been answered.
+    // While set, virtual time stands still until every request has been answered and background work is done.
     bool waitsForNetwork = true;
 
 private:

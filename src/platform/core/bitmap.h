@@ -28,4 +28,7 @@ struct Bitmap {
     std::vector<Pixel> pixels;  // row by row from the top left
 };
 
+// Half as wide and half as high, rounding up.
+Bitmap halved(const Bitmap& source);
+
 }  // namespace hm

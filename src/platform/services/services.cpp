@@ -42,6 +42,7 @@ Services::~Services() = default;
 void Services::beginFrame() {
     if (http) http->deliver();
     if (files) files->deliver();
+    backgroundWork.deliver();
     if (notifications && wallClock) notifications->poll(wallClock->now());
     for (const auto& work : std::exchange(deferred, {})) work();
 }
@@ -51,7 +52,8 @@ void Services::endFrame() {
 }
 
 bool Services::busy() const {
-    return (http && http->inFlight() > 0) || (files && files->unpacking()) || !deferred.empty();
+    return (http && http->inFlight() > 0) || (files && files->unpacking()) || backgroundWork.running() ||
+           !deferred.empty();
 }
 
 ServicesScope::ServicesScope(Services& services) : previous_(std::exchange(current, &services)) {}
@@ -71,6 +73,10 @@ void deferToNextFrame(std::function<void()> work) {
 
 const Config& config() {
     return currentServices().config;
+}
+
+BackgroundWork& backgroundWork() {
+    return currentServices().backgroundWork;
 }
 
 WallClock& wallClock() {

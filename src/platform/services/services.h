@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/background_work.h"
 #include "platform/services/config.h"
 #include "platform/services/notices.h"
 
@@ -42,7 +43,7 @@ struct Services {
     // Commits the frame's settings as one transaction.
     void endFrame();
 
-    // Whether a request, an unpacking or a deferred callback still needs a frame to be delivered in.
+    // Whether a request, an unpacking, other background work or a deferred callback still needs a frame.
     bool busy() const;
 
     std::vector<std::string> takeNotices() { return notices.take(); }
@@ -50,6 +51,7 @@ struct Services {
     // A service may keep a reference to anything listed before it.
     Config config;
     Notices notices;
+    BackgroundWork backgroundWork;
     std::shared_ptr<void> dataFolderLock;
     std::unique_ptr<WallClock> wallClock;
     std::unique_ptr<Resources> resources;

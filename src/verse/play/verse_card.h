@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "shell/services/recorder/screen_recorder.h"
 
 namespace hm::verse {
 
@@ -21,6 +22,7 @@ public:
 class NextLoadPopUp : public Behaviour {
 public:
     static inline std::string& shareBtnName = processState<std::string>();
+    static inline bool& AndroidPermissionBool = hm::AndroidPermissionBool;
 
     Ref<Image> picture;  // it and all below it is what gets shared
     Ref<Text> quote, writer, WaterMark;

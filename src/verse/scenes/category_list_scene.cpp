@@ -1,4 +1,5 @@
 #include "platform/services/config.h"
+#include "promo/panels.h"
 #include "shell/services/surveys/more_levels_survey.h"
 #include "shell/services/surveys/newsletter.h"
 #include "theme/page.h"
@@ -33,6 +34,7 @@ void buildCategoryList(Scene& scene) {
         theme::pictureCard(grid, fmt::format("Cat_{}", category), titleOf(category),
                            fmt::format("Categories/Cat_{}", category));
     if (!config().hosts.survey.empty()) addSurveyButtons(page, grid);
+    addMoreGamesPair(grid);
 
     page.root.add<scrollPosSaver>(grid.view);
     page.back->onClick(page.root.add<Cat_Selector>(grid.content), &Cat_Selector::BackToHome);

@@ -1,6 +1,8 @@
 #include "ads/ads_controller.h"
 #include "platform/motion/animator.h"
 #include "platform/services/config.h"
+#include "promo/panels.h"
+#include "promo/plugin_manager.h"
 #include "shell/screens/device_back_handler.h"
 #include "shell/screens/exit_popup.h"
 #include "shell/screens/home_script.h"
@@ -18,6 +20,7 @@ using namespace theme;
 namespace {
 
 constexpr Vec2 kTitleAt{0.5f, 0.8f}, kPlayAt{0.5f, 0.24f};
+constexpr float kMoreAppsGap = 4;
 
 // A wide window crops the dark top off the sky, so night is drawn down again behind the pale title.
 class Nightfall : public Behaviour {
@@ -74,6 +77,7 @@ Button& playButton(Node& parent) {
 void buildHome(Scene& scene) {
     addShellServices(scene);
     AdNetworkHandler& adManager = addAdServices(scene);
+    addPromoServices(scene);
     scene.add("DeviceBackHandler").add<DeviceBackHandler>();
 
     const Page page = theme::page(scene, {.background = "Menus/dusk"});
@@ -91,6 +95,7 @@ void buildHome(Scene& scene) {
     home._settingsButton =
         page.headerButton("SettingsBtn", "settings").onClick(holder, &BgSettings::GetSettingPanel);
     page.back->onClick(home, &HomeScript::BackBtn);
+    addMoreAppsPanel(page.body, kMoreAppsGap);
 
     home._firstScreenGO = intro(page.root, privacy);
     home.SettingDailog = holder.panel = settingsPanel(page.root);
