@@ -9,7 +9,7 @@ namespace hm {
 namespace {
 
 constexpr int kPair = 2;
-constexpr float kHeadingHeight = 60, kPictureHeight = 192, kHalfGap = 12;
+constexpr float kHeadingHeight = 70, kPictureHeight = 192, kHalfGap = 12;
 
 Image& gamePicture(Node& footer, int place) {
     Image& picture = theme::card(footer, "MoreGames", kWhite);
@@ -35,9 +35,9 @@ Node& addMoreAppsPanel(Node& parent, float gap) {
 void addMoreGamesPair(theme::Grid& grid) {
     if (config().hosts.store.empty() || std::ssize(config().store.moreGames) < kPair) return;
     Node& footer = grid.footer("MoreGamesPair", kHeadingHeight + kPictureHeight);
-    theme::label(footer, "Heading", "More games from us", theme::bold(30, theme::kPaper))
-        .node()
-        .bandAtTop(0, 44);
+    Node& heading = footer.addChild("Heading").place(anchor::kTop, {0, -26}, {340, 52});
+    heading.add<Image>(theme::kNight.withAlpha(0.7f), kRound);
+    theme::label(heading, "Text", "More games from us", theme::bold(28, theme::kPaper));
 
     MoreGamesCat& games = footer.add<MoreGamesCat>();
     for (int place = 0; place < kPair; ++place) {

@@ -20,7 +20,7 @@ using namespace theme;
 namespace {
 
 constexpr Vec2 kTitleAt{0.5f, 0.8f}, kPlayAt{0.5f, 0.24f};
-constexpr float kMoreAppsGap = 4;
+constexpr float kMoreAppsGap = 24, kLiftAboveMoreApps = 56;
 
 // A wide window crops the dark top off the sky, so night is drawn down again behind the pale title.
 class Nightfall : public Behaviour {
@@ -61,7 +61,8 @@ Node& intro(Node& canvas, PrivacyScript& privacy) {
 
 Button& playButton(Node& parent) {
     Button& button = mainButton(parent, "PlayButton", "Play");
-    Node& node = button.node().place(kPlayAt, {0, 0}, {390, 116});
+    const float lift = config().hosts.promo.empty() ? 0 : kLiftAboveMoreApps;
+    Node& node = button.node().place(kPlayAt, {0, lift}, {390, 116});
     node.getBelow<Text>()->style.size = 52;
     node.get<Image>()->shadow = kDeepShadow;
     const auto swell = [&node](float progress) { node.punch = Vec3(0.1f * std::sin(kPi * progress)); };
