@@ -2,6 +2,7 @@
 
 #include "ads/ad_network_handler.h"
 #include "crossword/play/reward_sources.h"
+#include "sentence/play/game_handler.h"
 #include "verse/reward_sources.h"
 #include "wordsearch/play/show_hint.h"
 
@@ -22,6 +23,8 @@ void addRewardSources() {
         {.tag = std::string(wordsearch::ShowHint::kRewardSource), .onGrant = wordsearch::grantRewardedHint},
 
         // The sentence builder.
+        {.tag = std::string(sentence::GameHandler::kRewardTag),
+         .onGrant = sentence::GameHandler::OnWatchAdForHintsCompleted},
     };
 }
 

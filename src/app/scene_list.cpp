@@ -2,19 +2,12 @@
 
 #include "crossword/scenes/scenes.h"
 #include "platform/scene/scenes.h"
+#include "sentence/scenes/scenes.h"
 #include "shell/screens/scenes/scenes.h"
-#include "theme/page.h"
 #include "verse/scenes/scenes.h"
 #include "wordsearch/scenes/scenes.h"
 
 namespace hm::app {
-namespace {
-
-void unbuilt(Scene& scene) {
-    theme::page(scene, {.title = std::string(scenes().activeName())});
-}
-
-}  // namespace
 
 // In the order of scene_index.h; those after "GameSelection" are loaded by name only.
 void addScenes() {
@@ -32,15 +25,15 @@ void addScenes() {
     scenes().add({"WordSearch", wordsearch::buildBoard});
     scenes().add({"WordSearch_Levels", wordsearch::buildLevelMap});
 
-    scenes().add({"Gameplay_Scene", unbuilt});
-    scenes().add({"QTN_Cat_selection", unbuilt});
-    scenes().add({"QTN_Sub_Cat", unbuilt});
+    scenes().add({"Gameplay_Scene", sentence::buildGameplay});
+    scenes().add({"QTN_Cat_selection", sentence::buildCategoryList});
+    scenes().add({"QTN_Sub_Cat", sentence::buildLevelGrid});
 
     scenes().add({"GameSelection", buildGameSelection});
 
     scenes().add({"WordSearch_Home", wordsearch::buildHomeScreen});
 
-    scenes().add({"LevelSelect_Scene", unbuilt});
+    scenes().add({"LevelSelect_Scene", sentence::buildHome});
 }
 
 }  // namespace hm::app

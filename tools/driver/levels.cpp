@@ -7,6 +7,7 @@
 #include "crossword/rules/constants.h"
 #include "crossword/rules/level_loader.h"
 #include "platform/services/resources.h"
+#include "sentence/play/game_database.h"
 #include "verse/handoff.h"
 #include "verse/rules/level.h"
 #include "verse/rules/progress.h"
@@ -17,6 +18,16 @@ namespace hm::driver {
 using nlohmann::json;
 
 namespace {
+
+json sentenceLevels() {
+    json levels = json::array();
+    for (const auto category : sentence::kCategories)
+        for (int level = 1; level <= sentence::kLevelsInCategory; ++level)
+            levels.push_back(
+                {{"key", sentence::levelKey(category, level)},
+                 {"value", sentence::GameDatabase::GetInstance().GetQuoteToShare(category, level)}});
+    return levels;
+}
 
 json verseLevels() {
     json levels = json::array();
@@ -62,6 +73,7 @@ json wordSearchLevels() {
 }  // namespace
 
 json levelsOf(std::string_view game) {
+    if (game == "sentence") return sentenceLevels();
     if (game == "verse") return verseLevels();
     if (game == "crossword") return crosswordLevels();
     if (game == "wordsearch") return wordSearchLevels();

@@ -26,6 +26,14 @@ Node* nearestDraggable(Node* node) {
     return node;
 }
 
+// The nearest that suits the direction, or `first` if none does.
+Node* draggableAlong(Node* first, Vec2 direction) {
+    const auto suits = [&](const PointerHandler* it) { return it->takesDrags() && it->suitsDrag(direction); };
+    for (Node* node = first; node; node = node->parent())
+        if (std::ranges::any_of(pointerHandlers(*node), suits)) return node;
+    return first;
+}
+
 void send(Node* node, void (PointerHandler::*step)(const PointerEvent&), const PointerEvent& event) {
     if (!node) return;
     for (PointerHandler* handler : pointerHandlers(*node)) (handler->*step)(event);
@@ -89,6 +97,7 @@ void PointerEvents::move(Vec2 position) {
     if (!dragging_) {
         if (glm::distance(position, event_.pressPosition) < dragThreshold) return;
         dragging_ = true;
+        draggable_ = draggableAlong(draggable_, position - event_.pressPosition);
         if (pressed_ != draggable_.get())
             send(std::exchange(pressed_, nullptr), &PointerHandler::onPointerUp, event_);
         send(draggable_, &PointerHandler::onBeginDrag, event_);

@@ -28,6 +28,8 @@ public:
     virtual void onTap(const PointerEvent&) {}
 
     virtual bool takesDrags() const { return false; }
+    // False offers a drag that sets off this way to the objects above, as a row within a list does.
+    virtual bool suitsDrag(Vec2 /*direction*/) const { return true; }
     virtual void onPotentialDrag(const PointerEvent&) {}
     virtual void onBeginDrag(const PointerEvent&) {}
     virtual void onDrag(const PointerEvent&) {}

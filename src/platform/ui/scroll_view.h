@@ -34,6 +34,9 @@ public:
     void onLateUpdate() override;
 
     bool takesDrags() const override { return true; }
+    bool suitsDrag(Vec2 way) const override {
+        return std::abs(way.x) > std::abs(way.y) ? horizontal : vertical;
+    }
     void onPotentialDrag(const PointerEvent&) override;
     void onBeginDrag(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;

@@ -4,6 +4,8 @@
 #include "crossword/menus/level_controll.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/input.h"
+#include "sentence/menus/home/home_scene_script.h"
+#include "sentence/play/scene_handler.h"
 #include "shell/screens/exit_popup.h"
 #include "shell/services/transition_manager.h"
 #include "toolkit/audio/sfx_sound.h"
@@ -57,6 +59,10 @@ constexpr BackAction kActions[] = {
     {"WordSearch_Levels", [] { leaveThroughAdTo(kGameSelection); }},
 
     // The sentence builder.
+    {"Gameplay_Scene",
+     [] { ask(sentence::SceneHandler::Instance, &sentence::SceneHandler::GoToHomeScreen); }},
+    {"LevelSelect_Scene",
+     [] { ask(sentence::HomeSceneScript::Instance, &sentence::HomeSceneScript::goBack); }},
     {"QTN_Sub_Cat", [] { goToScene(kSentenceCategories); }},
     {"QTN_Cat_selection", [] { leaveThroughAdTo(kGameSelection); }},
 };

@@ -2,17 +2,15 @@
 
 #include "crossword/rules/constants.h"
 #include "crossword/rules/prefs.h"
-#include "platform/core/joined_list.h"
 #include "platform/core/log.h"
 #include "platform/services/settings.h"
+#include "sentence/rules/progress.h"
 #include "verse/handoff.h"
 #include "verse/rules/progress.h"
 #include "wordsearch/rules/progress.h"
 
 namespace hm {
 namespace {
-
-constexpr int kSentenceCategories = 6, kSentenceLevelsEach = 20;
 
 // Any progress at all shows as a dot.
 constexpr float kLeastShown = 0.06f;
@@ -40,16 +38,12 @@ void LevelCompleted::SetCompletedLevels() {
     Path_Completed.show(levelsBefore("RandomModeCompleteLevel"), verse::TotalPathLevels);
     Crossword_Completed.show(crossword::Prefs::UnlockedLevel(), crossword::Const::TOTAL_LEVEL);
     Glimfold_Completed.show(wordsearch::frontierLevel() - 1, wordsearch::kLevelCount);
-    Strandory_Completed.show(GetQTNLevelsCompletedCount(), kSentenceCategories * kSentenceLevelsEach);
+    Strandory_Completed.show(GetQTNLevelsCompletedCount(), sentence::verseTable().size());
     log::info("LevelComplete");
 }
 
 int LevelCompleted::GetQTNLevelsCompletedCount() {
-    constexpr std::array<int, kSentenceCategories> kNone{};
-    int sum = 0;
-    for (int count : readJoinedList(settings().getString("QTN_LevelsCompleted", ""), kNone))
-        sum += std::clamp(count, 0, kSentenceLevelsEach);
-    return sum;
+    return sentence::totalCompleted();
 }
 
 }  // namespace hm

@@ -1,0 +1,36 @@
+// A button that holds a reward: a day of the gifts, or a quest.
+#pragma once
+
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "sentence/rules/stored.h"
+
+namespace hm::sentence {
+
+class RewardBlock : public Button {
+public:
+    explicit RewardBlock(Reward reward) : reward(reward) {}
+
+    const Reward reward;
+    Ref<Text> amount;  // its child is the reward's icon
+    Ref<Text> caption;
+    Ref<Node> tick;
+
+    enum class State { Locked, Ready, Collected };
+    State state() const { return state_; }
+    void show(State state);
+
+    // Grants the reward, and ticks the block with a bounce.
+    void collect();
+
+private:
+    void setCollected(bool collected);
+
+    State state_ = State::Ready;
+};
+
+// Brings every "Coins" and "TileReveal" counter on the screen up to date.
+void showBalances();
+
+}  // namespace hm::sentence

@@ -1,0 +1,132 @@
+#include "sentence/play/level_complete_handler.h"
+
+#include "platform/scene/world.h"
+#include "sentence/menus/home/quests.h"
+#include "sentence/play/fixtures.h"
+#include "sentence/play/game_database.h"
+#include "sentence/play/game_handler.h"
+#include "sentence/play/level_generator.h"
+#include "sentence/play/scene_handler.h"
+#include "sentence/play/verse_picture.h"
+
+namespace hm::sentence {
+namespace {
+
+constexpr float kDimming = 0.5f;
+constexpr float kSlideTime = 0.5f, kFadeOutTime = 0.75f, kVanishTime = 0.01f;
+constexpr float kLeaveDelay = 0.1f;
+
+LevelGenerator& level() {
+    return *LevelGenerator::Instance;
+}
+
+// For a screen that offers to double a level's coins.
+void resetCoinOffer() {
+    Node* offer = world().find("DoubleCoins");
+    if (!offer) return;
+    offer->scale = Vec3(1);
+    if (Node* earned = world().find("DoubleEarned")) earned->scale = Vec3(0);
+    if (Node* coins = world().find("earnedCoins")) coins->get<Text>()->text = "5";
+}
+
+}  // namespace
+
+void LevelCompleteHandler::onStart() {
+    LevelCompleteOrigPos = body().position();
+    hide();
+}
+
+void LevelCompleteHandler::hide() {
+    node().scale = Vec3(0);
+    body().setActive(false);
+}
+
+void LevelCompleteHandler::SetQuoteAndAuthorName(std::string_view nameOfTheCategory, int levelNumber) {
+    const Quote quote =
+        splitQuote(GameDatabase::GetInstance().GetQuoteToShare(nameOfTheCategory, levelNumber));
+    quoteText->text = quote.verse;
+    authorName->text = quote.reference;
+    ScreenshotHandler::Instance->setPicture(quote, level().background->sprite);
+}
+
+void LevelCompleteHandler::DisplayLevelCompletePanel() {
+    level().logLevelEvent("QTN_Level Completed");
+    playSound("victory screen sound");
+    level().clearBoard();
+    storeProgress();
+
+    heading->text = fmt::format("{} · {}", level().currentCategory, level().levelNumber->text);
+    picture->sprite = level().background->sprite;
+    node().scale = Vec3(1);
+    node().ignoresPointer = body().ignoresPointer = false;
+    body().setActive(true).alpha = 1;
+    Image& backdrop = *node().get<Image>();
+    tween::killAll(backdrop);
+    tween::fadeTo(backdrop, kDimming, kSlideTime);
+    tween::moveTo(body(), Vec3(0), kSlideTime).ease(Ease::OutCubic);
+}
+
+void LevelCompleteHandler::storeProgress() {
+    if (level().currentLevel == level().completedLevel + 1) {
+        level().completedLevel = std::min(level().currentLevel, noOfVerse);
+        storeCompletedCount(level().currentCategoryNumber, level().completedLevel);
+    }
+    for (Quest quest : questsMetByFinishing(level().currentLevel, GameHandler::Instance->isFlawless()))
+        QuestCompletionHandler::earn(quest);
+}
+
+void LevelCompleteHandler::LoadNextLevel() {
+    playSound(kPanelSound);
+    level().logLevelEvent("QTN_Next Level Button Pressed");
+
+    // The new level can be played at once, and the body is gone before its new verse could be read.
+    node().ignoresPointer = true;
+    Image& backdrop = *node().get<Image>();
+    tween::killAll(backdrop);
+    tween::killAll(body());
+    tween::fadeTo(backdrop, 0, kFadeOutTime).onComplete([this] { hide(); });
+    tween::moveTo(body(), lift(LevelCompleteOrigPos), kSlideTime);
+    tween::fadeTo(body(), 0, kSlideTime / 2);
+
+    advanceLevel();
+    GameHandler::Instance->beginLevel();
+    level().SetOptions();
+    level().SetAnswer(true);
+}
+
+void LevelCompleteHandler::advanceLevel() {
+    if (level().currentLevel >= kLevelsInCategory)
+        GoHome();
+    else
+        ++level().currentLevel;
+    resetCoinOffer();
+}
+
+void LevelCompleteHandler::ReplayLevel() {
+    --level().currentLevel;
+    LoadNextLevel();
+}
+
+void LevelCompleteHandler::GoHome() {
+    body().ignoresPointer = true;
+    after(kLeaveDelay, [] { SceneHandler::Instance->GoToHomeScreen(); });
+}
+
+void LevelCompleteHandler::PlayAgain() {
+    tween::scaleTo(node(), Vec3(0), kVanishTime);
+    advanceLevel();
+    after(kLeaveDelay, SceneHandler::GoToLevelScreen);
+}
+
+void LevelCompleteHandler::ShareImageFromLevelComplete() {
+    playSound(kPanelSound);
+    level().logLevelEvent("QTN_Share from Level");
+    ScreenshotHandler::Instance->share(level().currentCategory);
+}
+
+void LevelCompleteHandler::SaveImageFromLevelComplete() {
+    playSound(kPanelSound);
+    SaveImageHandler::Instance->SaveImagePermissionStatus();
+}
+
+}  // namespace hm::sentence

@@ -1,0 +1,75 @@
+#include "sentence/rules/daily_cycle.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/services/settings.h"
+#include "platform/services/wall_clock.h"
+
+namespace hm::sentence {
+namespace {
+
+using std::chrono::days;
+
+// A play date younger than this was written on the way into this very visit.
+constexpr std::chrono::seconds kJustNow{3};
+
+void storePlayDate(LocalTime now) {
+    settings().setString(key::kPlayDate, formatLocalTime(now));
+}
+
+void restartCycle(LocalTime now) {
+    storePlayDate(now);
+    settings().setInt(key::kDay, 1);
+    settings().setInt(key::kRewardCollectedTill, 0);
+}
+
+}  // namespace
+
+int cycleDay() {
+    return std::max(settings().getInt(key::kDay, 1), 1);
+}
+
+bool advanceCycle() {
+    const LocalTime now = wallClock().now();
+    if (cycleDay() == kCycleDays) restartCycle(now);
+    if (cycleDay() > kCycleDays) return false;
+
+    const auto last = parseLocalTime(settings().getString(key::kPlayDate, ""));
+    if (!last || now - *last >= days(2)) {
+        restartCycle(now);
+        return false;
+    }
+    if (now - *last >= days(1)) {
+        settings().setInt(key::kDay, cycleDay() + 1);
+        settings().setInt(key::kRewardStillOpen, 1);
+        storePlayDate(now);
+        return true;
+    }
+    if (now - *last >= kJustNow) {
+        log::info("TIME_Same Day");
+        return false;
+    }
+
+    if (cycleDay() != 1) return false;
+    storePlayDate(now);
+    if (settings().getInt(key::kFirstDayOfDownload, 0) != 1) return true;
+    settings().setInt(key::kFirstDayOfDownload, 0);
+    return false;
+}
+
+int collectedInCycle() {
+    return std::clamp(settings().getInt(key::kRewardCollectedTill, 0), 0, kCycleDays);
+}
+
+void recordCollected() {
+    settings().setInt(key::kRewardCollectedTill, collectedInCycle() + 1);
+    settings().setInt(key::kRewardStillOpen, 0);
+}
+
+int tickedBlocks() {
+    const bool untouchedFirstDay = cycleDay() == 1 && settings().getInt(key::kRewardStillOpen, 0) != 0;
+    return untouchedFirstDay ? 0 : collectedInCycle();
+}
+
+}  // namespace hm::sentence
