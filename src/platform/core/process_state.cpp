@@ -1,23 +1,18 @@
 #include "platform/core/process_state.h"
 
-#include <vector>
-
 namespace hm {
 namespace {
 
-std::vector<std::function<void()>>& resets() {
-    static std::vector<std::function<void()>> all;
-    return all;
-}
+constinit detail::Slot* newest = nullptr;
 
 }  // namespace
 
-void detail::registerReset(std::function<void()> reset) {
-    resets().push_back(std::move(reset));
+detail::Slot::Slot() : next(newest) {
+    newest = this;
 }
 
 void resetProcessState() {
-    for (size_t i = 0; i < resets().size(); ++i) resets()[i]();
+    for (detail::Slot* slot = newest; slot; slot = slot->next) slot->reset();
 }
 
 }  // namespace hm

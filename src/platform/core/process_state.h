@@ -6,21 +6,46 @@
 // so two applications made one after the other share nothing. Never keep changing state in a bare static.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <utility>
+#include <type_traits>
 
 namespace hm {
 
 namespace detail {
-void registerReset(std::function<void()> reset);
+
+// Every header that declares such a field compiles this again, so it is kept as plain as can be. The slots
+// form one list, and are never freed: nothing can then depend on the order in which statics are destroyed.
+struct Slot {
+    Slot();
+    virtual void reset() = 0;
+
+    Slot* next;
+};
+
+template <class T>
+struct EmptyAtFirst final : Slot {
+    void reset() override { value = T(); }
+
+    T value{};
+};
+
+template <class T>
+struct SetAtFirst final : Slot {
+    explicit SetAtFirst(const T& first) : first(first), value(first) {}
+    void reset() override { value = first; }
+
+    T first, value;
+};
+
+}  // namespace detail
+
+template <class T>
+T& processState() {
+    return (new detail::EmptyAtFirst<T>)->value;
 }
 
-template <class T, class... Args>
-T& processState(Args... first) {
-    auto value = std::make_shared<T>(first...);
-    detail::registerReset([value, first...] { *value = T(first...); });
-    return *value;
+template <class T>
+T& processState(const std::type_identity_t<T>& first) {
+    return (new detail::SetAtFirst<T>(first))->value;
 }
 
 void resetProcessState();
