@@ -6,16 +6,16 @@
 namespace hm::test {
 namespace {
 
-// The game logs every step it takes, which would bury a failure's message.
-StageOptions quietly(StageOptions options) {
-    log::setThreshold(log::Level::Warning);
+StageOptions forATest(StageOptions options, const TempFolder& folder) {
+    log::setThreshold(log::Level::Warning);  // the game's account of every step would bury a failure
+    if (options.dataFolder.empty()) options.dataFolder = folder / "data";
     return options;
 }
 
 }  // namespace
 
 TestStage::TestStage(StageOptions options, Start start)
-    : Stage(folder / "data", quietly(std::move(options)), std::move(start)) {}
+    : Stage(forATest(std::move(options), folder), std::move(start)) {}
 
 void TestStage::openEmptyScene(Services&) {
     scenes().add({"Empty", [](Scene&) { theme::overlayCanvas("Canvas", theme::layer::kPage); }});

@@ -203,7 +203,7 @@ TEST_F(Dialogs, ReplayAsksFirstAndThenReloadsBehindTheFader) {
     }
     stage.wait(0.35);
     EXPECT_TRUE(firstCanvas);
-    EXPECT_EQ(pointerEvents().objectAt({10, 10}), &shade.node());
+    EXPECT_EQ(objectAt(sightScreen(), {10, 10}), &shade.node());
     stage.wait(0.05);
     EXPECT_FALSE(firstCanvas);
     EXPECT_TRUE(shade.enabled());

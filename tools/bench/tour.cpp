@@ -70,8 +70,7 @@ double heapAfterPlaying(VerseJourney& game, desktop::Window& window, int levels)
             drawScreen(list);
             show(window, list);
         }
-        game.tap("NextBtn");
-        game.player.waitForBoard();
+        game.player.next();
         game.events().take();
         const auto heap = mallinfo2();
         if (left <= kLevelsCompared) least = std::min(least, (heap.uordblks + heap.hblkhd) / 1048576.0);
@@ -84,7 +83,7 @@ double heapAfterPlaying(VerseJourney& game, desktop::Window& window, int levels)
 Tour takeTour() {
     desktop::Window window("Hallowmere benchmark");
     Tour tour{window.rendererName(), window.screen().width, window.screen().height};
-    VerseJourney game({{"PathUnlockCount", 1600}, {"FeedbackPlayerPref", "done"}});
+    VerseJourney game({{"PathUnlockCount", 1600}});
     game.resize(tour.width, tour.height);
 
     // The renderer prepares itself in its first frame, which is the launch's cost and not a scene's.

@@ -24,11 +24,11 @@ Screen parseSize(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dataFolder, configFile, size = "540x1080";
+    std::string configFile, size = "540x1080";
     harness::StageOptions options;
     CLI::App commandLine("Plays Hallowmere without a window: one command a line in, one line of JSON out.");
     commandLine.footer(driver::commandSummary());
-    commandLine.add_option("--data-dir", dataFolder, "The folder for settings and files")->required();
+    commandLine.add_option("--data-dir", options.dataFolder, "The folder for settings and files")->required();
     commandLine.add_option("--size", size, "The screen, in pixels")->capture_default_str();
     commandLine.add_option("--seed", options.seed, "Replays a run exactly")->capture_default_str();
     commandLine.add_option("--config", configFile, "A configuration file");
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     try {
         options.screen = parseSize(size);
         if (!configFile.empty()) options.config = loadConfig(configFile);
-        harness::Stage stage(dataFolder, options, app::start);
+        harness::Stage stage(options, app::start);
         for (std::string line; std::getline(std::cin, line);) {
             if (trim(line).empty()) continue;
             std::cout << driver::answer(stage, trim(line)) << std::endl;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 
@@ -45,6 +46,18 @@ Vec2 centreOf(const Node& node) {
 
 Vec2 centreOf(std::string_view name) {
     return centreOf(object(name));
+}
+
+std::vector<Node*> reachableButtons() {
+    const auto sightings = sightScreen();
+    std::vector<Node*> buttons;
+    for (const Sighting& seen : sightings) {
+        const Button* button = seen.node->get<Button>();
+        if (!button || !button->accepts()) continue;
+        const Node* hit = objectAt(sightings, seen.toPixels(seen.rect.centre()));
+        if (hit && hit->isWithin(*seen.node)) buttons.push_back(seen.node);
+    }
+    return buttons;
 }
 
 std::vector<std::string> clippedTexts() {

@@ -21,6 +21,9 @@ std::string textOf(std::string_view name);
 Vec2 centreOf(const Node& node);
 Vec2 centreOf(std::string_view name);
 
+// The buttons that a press at their centre would reach, from back to front.
+std::vector<Node*> reachableButtons();
+
 // The path and text of every active label that sticks out of its rectangle.
 std::vector<std::string> clippedTexts();
 

@@ -30,8 +30,7 @@ void scrollIntoView(const Node& target) {
 
 }  // namespace
 
-Stage::Stage(std::filesystem::path dataFolder, StageOptions options, Start start)
-    : options(std::move(options)), dataFolder_(std::move(dataFolder)), start_(std::move(start)) {
+Stage::Stage(StageOptions options, Start start) : options(std::move(options)), start_(std::move(start)) {
     launch();
 }
 
@@ -40,7 +39,7 @@ Stage::~Stage() {
 }
 
 void Stage::launch() {
-    services_ = desktop::makeServices(dataFolder_, options.config);
+    services_ = desktop::makeServices(options.dataFolder, options.config);
     recording.install(*services_);
     runtime_.emplace(*services_, options.screen, options.seed);
     if (options.prepare) std::exchange(options.prepare, nullptr)();
@@ -58,24 +57,24 @@ void Stage::restart() {
     launch();
 }
 
-void Stage::frame(double seconds) {
+void Stage::frame() {
     while (waitsForNetwork && http().inFlight() > 0) {
         http().waitForActivity(std::chrono::milliseconds(100));
         http().deliver();
     }
     for (; waitsForNetwork && files().unpacking(); std::this_thread::yield()) files().deliver();
     if (waitsForNetwork) backgroundWork().waitForAll();
-    recording.advanceClock(seconds);
-    runtime_->frame(seconds);
+    recording.advanceClock(frameLength);
+    runtime_->frame(frameLength);
     if (afterFrame) afterFrame();
 }
 
 void Stage::wait(double seconds) {
-    for (auto frames = std::llround(seconds / kFrame); frames > 0; --frames) frame();
+    for (auto frames = std::llround(seconds / frameLength); frames > 0; --frames) frame();
 }
 
 bool Stage::waitUntil(const std::function<bool()>& condition, double limit) {
-    for (double waited = 0; !condition(); waited += kFrame) {
+    for (double waited = 0; !condition(); waited += frameLength) {
         if (waited >= limit) return false;
         frame();
     }

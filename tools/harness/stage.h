@@ -14,6 +14,7 @@
 namespace hm::harness {
 
 struct StageOptions {
+    std::filesystem::path dataFolder;
     Config config;
     Screen screen;
     uint64_t seed = 1;
@@ -30,13 +31,13 @@ public:
     using Start = std::function<void(Services&)>;
 
     // It begins with one frame run.
-    Stage(std::filesystem::path dataFolder, StageOptions options, Start start);
+    Stage(StageOptions options, Start start);
     ~Stage();
 
     // Quits and starts again on the same data folder.
     void restart();
 
-    void frame(double seconds = kFrame);
+    void frame();
     void wait(double seconds);
     // False when `condition` still does not hold after `limit` seconds.
     bool waitUntil(const std::function<bool()>& condition, double limit = 10);
@@ -65,6 +66,9 @@ public:
     Recording recording;
     StageOptions options;  // read at each restart
 
+    // A long run may take longer frames, as a slow machine would.
+    double frameLength = kFrame;
+
     // Called once each frame is over and its settings are stored.
     std::function<void()> afterFrame;
 
@@ -75,7 +79,6 @@ private:
     void launch();
     void stop();
 
-    std::filesystem::path dataFolder_;
     Start start_;
     std::unique_ptr<Services> services_;
     std::optional<Runtime> runtime_;

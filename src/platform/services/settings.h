@@ -51,6 +51,7 @@ public:
     }
     bool has(std::string_view key) const { return values_.contains(key); }
     void erase(std::string_view key);
+    const SettingValues& all() const { return values_; }
 
     // Asks that this frame's commit be pushed through to the disk. It does not split the frame in two.
     void save() { saveWanted_ = true; }

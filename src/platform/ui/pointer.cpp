@@ -5,7 +5,6 @@
 #include "platform/scene/world.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
-#include "platform/ui/view.h"
 
 namespace hm {
 namespace {
@@ -49,8 +48,7 @@ std::vector<PointerHandler*> pointerHandlers(const Node& node) {
     return handlers;
 }
 
-Node* PointerEvents::objectAt(Vec2 pixel) const {
-    const auto sightings = sightScreen();
+Node* objectAt(std::span<const Sighting> sightings, Vec2 pixel) {
     for (auto seen = sightings.rbegin(); seen != sightings.rend(); ++seen) {
         if (seen->ignoresPointer || !seen->clip.contains(pixel) || seen->toPixels.determinant() == 0)
             continue;
@@ -74,14 +72,14 @@ void PointerEvents::dispatch() {
         release();
     }
     if (frame.wheel == 0) return;
-    for (Node* node = objectAt(frame.position); node; node = node->parent())
+    for (Node* node = objectAt(sightScreen(), frame.position); node; node = node->parent())
         for (PointerHandler* handler : pointerHandlers(*node))
             if (handler->onWheel(frame.wheel)) return;
 }
 
 void PointerEvents::press(Vec2 position) {
     event_ = {position, Vec2(0), position};
-    Node* hit = objectAt(position);
+    Node* hit = objectAt(sightScreen(), position);
     selected_ = pressed_ = nearestHandler(hit);
     draggable_ = nearestDraggable(hit);
     dragging_ = false;
@@ -114,7 +112,7 @@ void PointerEvents::release() {
     bool clicked = false;
     if (pressed && !dragging_) {
         const float squeeze = std::exchange(pressed->squeeze, 1);
-        clicked = nearestHandler(objectAt(event_.position)) == pressed;
+        clicked = nearestHandler(objectAt(sightScreen(), event_.position)) == pressed;
         pressed->squeeze = squeeze;
     }
     send(pressed, &PointerHandler::onPointerUp, event_);

@@ -3,9 +3,10 @@
 // A drag goes to the nearest object that takes drags, and then no click follows.
 #pragma once
 
+#include <span>
 #include <vector>
 
-#include "platform/scene/node.h"
+#include "platform/ui/view.h"
 
 namespace hm {
 
@@ -50,9 +51,6 @@ public:
     // The object whose handlers took the last press: in a button's action, that button.
     Node* selected() const { return selected_; }
 
-    // The object that a press at this pixel would land on.
-    Node* objectAt(Vec2 pixel) const;
-
     // No press is taken until the scene has changed.
     void suspendForScene();
 
@@ -71,6 +69,9 @@ private:
 };
 
 PointerEvents& pointerEvents();
+
+// The object that a press at this pixel would land on.
+Node* objectAt(std::span<const Sighting> sightings, Vec2 pixel);
 
 // The live handlers of one object.
 std::vector<PointerHandler*> pointerHandlers(const Node& node);

@@ -43,12 +43,29 @@ void VersePlayer::waitForBoard() {
 
 void VersePlayer::solve() {
     while (!isShown("NextLoadPopUp")) {
+        if (!script::Instance || !script::Instance->isAsking())
+            throw std::runtime_error("no word is being asked");
         const std::string asked = word();
         spell(asked);
-        if (script::Instance->isAsking()) throw std::runtime_error(fmt::format("{} was not accepted", asked));
-        game_.await("the next word or the card",
-                    [] { return script::Instance->isAsking() || isShown("NextLoadPopUp"); });
+        if (!script::Instance || script::Instance->isAsking())
+            throw std::runtime_error(fmt::format("{} was not accepted", asked));
+        game_.await("the next word or the card", [] {
+            return !script::Instance || script::Instance->isAsking() || isShown("NextLoadPopUp");
+        });
     }
+}
+
+void VersePlayer::next() {
+    const Ref<script> solved = script::Instance;
+    game_.tap("NextBtn");
+    if (isShown("FeedBack_PopUp")) {
+        game_.frame();
+        game_.closeInterruptions();
+        game_.tap("CloseBtn");
+    }
+    game_.await("the next screen", [&] { return !solved; });
+    game_.waitForScene(sceneName());
+    game_.closeInterruptions();
 }
 
 VerseJourney::VerseJourney(const Stored& stored, std::string_view button, Config config)

@@ -28,6 +28,9 @@ public:
     // Finds every word that is left, and waits for the card.
     void solve();
 
+    // From the card to the next board or menu, with nothing in the way.
+    void next();
+
 private:
     Journey& game_;
 };
