@@ -28,7 +28,7 @@ struct QuestEntry {
     Reward reward;
 };
 
-constexpr std::array<QuestEntry, 9> kQuests{{
+constexpr std::array<QuestEntry, 9> questRewards{{
     {"Build your first verse", {Currency::Coins, 30}},
     {"Use a hint", {Currency::TileReveals, 1}},
     {"Build 5 verses", {Currency::Hints, 5}},
@@ -39,7 +39,7 @@ constexpr std::array<QuestEntry, 9> kQuests{{
     {"Finish a category", {Currency::Coins, 100}},
     {"Build 50 verses", {Currency::Coins, 250}},
 }};
-constexpr int kQuestCount = kQuests.size();
+constexpr int kQuestCount = questRewards.size();
 constexpr int kGiftsForQuest = 3;
 
 enum class QuestState { NotCompleted, Completed, Claimed };

@@ -1,5 +1,6 @@
 // The game's own home screen: its title and balances, the ways to the gifts, the path and the quests, and
 // the drawer below them.
+#include "promo/panels.h"
 #include "sentence/play/fixtures.h"
 #include "sentence/scenes/home_pieces.h"
 #include "sentence/scenes/scenes.h"
@@ -51,7 +52,7 @@ void buildHome(Scene& scene) {
         playSound(kPanelSound);
         home.pathScreen->setActive(true);
     });
-    home.MoreAppsCanvas = stage.addChild("MoreAppsCanvas").bandAtBottom(14, 130, kMargin);
+    home.MoreAppsCanvas = addMoreAppsPanel(stage, 10);
 
     Button& settings = page.headerButton("SettingsBtn", "settings");
     home.settingsBtn = settings.node();

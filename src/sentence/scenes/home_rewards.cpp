@@ -125,7 +125,7 @@ void addQuestPanel(Node& canvas, Button& opener) {
     quests.badge = badge(opener.node(), "!");
 
     Grid grid(frame.list, "Quests", {.columns = 1, .cellHeight = 104, .gap = 14, .margin = 16});
-    for (const auto& [description, reward] : kQuests) {
+    for (const auto& [description, reward] : questRewards) {
         const auto name = fmt::format("Quest_{}", quests.allQuests.size() + 1);
         RewardBlock& block = rewardBlock(grid, name, reward, std::string(description), 54);
         block.caption->style.align = Align::Start;

@@ -38,10 +38,10 @@ void SlidingPanel::open() {
 
 void SlidingPanel::popBlocksIn() {
     panelOpened = true;
-    run(popInTurn());
+    run(RewardsBlockPopup());
 }
 
-Routine SlidingPanel::popInTurn() {
+Routine SlidingPanel::RewardsBlockPopup() {
     for (const auto& block : blocks_) {
         co_await seconds(kPopInterval);
         tween::scaleTo(block->node(), Vec3(blockScale_), popTime_).ease(Ease::OutBack);
@@ -58,13 +58,17 @@ void SlidingPanel::close() {
     tween::moveAnchoredTo(*panel_, -parked_, kLeaveTime).onComplete([this] { onLeft(); });
 }
 
-void SlidingPanel::hide() {
+void SlidingPanel::RewardsBlockPopDown() {
     stopRoutines();
-    tween::killAll(panel_);
     for (const auto& block : blocks_) {
         tween::killAll(block->node());
         block->node().scale = Vec3(0);
     }
+}
+
+void SlidingPanel::hide() {
+    RewardsBlockPopDown();
+    tween::killAll(panel_);
     panel_->anchoredPosition = parked_;
     backdrop_->setActive(false);
 }

@@ -34,7 +34,9 @@ protected:
     virtual void onClosing() {}
 
 private:
-    Routine popInTurn();
+    // The blocks grow one after another, and go all at once.
+    Routine RewardsBlockPopup();
+    void RewardsBlockPopDown();
 
     Ref<Node> backdrop_, panel_;
     RewardBlocks blocks_;
