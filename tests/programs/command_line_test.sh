@@ -45,7 +45,7 @@ for i in "${!commands[@]}"; do expect "${answers[i]-}" "${script[2 * i + 1]}"; d
 expect "$(head -c4 "$work/shot.png" | tail -c3)" PNG
 expect "$(drive 'get Word')" '"value":"two words"'
 
-for row in verse:Quote:3900; do
+for row in verse:Quote:3900 crossword:answers:201 wordsearch:gridSize:200 sentence:key:120; do
     IFS=: read -r name field count <<<"$row"
     expect "$(drive "levels $name" | grep -o "\"$field\":" | wc -l)" "^$count$"
 done

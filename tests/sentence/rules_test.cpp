@@ -58,7 +58,7 @@ TEST(SentenceBalances, NeverGoBelowZeroOrWrapRound) {
 }
 
 TEST(TabMetrics, StartSmallerOnlyForALongVerseCountedInCharacters) {
-    std::string verse = std::string(149, 'a') + "’";
+    const std::string verse = fmt::format("{:a>150}", "’");
     EXPECT_FLOAT_EQ(TabMetrics::forVerse(verse).factor, 60);
     EXPECT_NEAR(TabMetrics::forVerse(verse + std::string(11, 'a')).factor, 56.58, 0.01);
 }

@@ -13,8 +13,8 @@
 namespace hm::crossword {
 namespace {
 
-constexpr float kFlightSeconds = 0.5f, kFlightBend = -0.4f, kCoinInterval = 0.1f;
-constexpr float kScaleAtStart = 0.5f, kScaleInFlight = 0.7f, kGrowSeconds = 0.3f;
+constexpr float kCoinFlightSeconds = 0.5f, kCoinBend = -0.4f, kCoinInterval = 0.1f;
+constexpr float kCoinScaleAtStart = 0.5f, kScaleInFlight = 0.7f, kGrowSeconds = 0.3f;
 constexpr float kShrinkSeconds = 0.15f, kGoneAfter = 0.2f;
 
 }  // namespace
@@ -72,9 +72,10 @@ Routine ExtraWordDialog::ClaimEffect(int coins) {
         Node& coin = instantiate(TemplateHolder::instance->rubyFly, node().child(0));
         coins_.push_back(coin);
         coin.setPosition(start);
-        coin.scale = Vec3(kScaleAtStart);
+        coin.scale = Vec3(kCoinScaleAtStart);
         tween::scaleTo(coin, Vec3(kScaleInFlight), kGrowSeconds);
-        tween::followPath(coin, {start, CUtils::GetMiddlePoint(start, end, kFlightBend), end}, kFlightSeconds)
+        tween::followPath(coin, {start, CUtils::GetMiddlePoint(start, end, kCoinBend), end},
+                          kCoinFlightSeconds)
             .onComplete(this, [this, &coin] {
                 --owed_;
                 coin.get<RubyFly>()->OnMoveComplete();

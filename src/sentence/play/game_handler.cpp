@@ -22,10 +22,6 @@ constexpr float kPopupFade = 0.5f, kPopupShrink = 0.4f, kTutorialDimming = 0.6f;
 constexpr int kHintsForAd = 3;
 constexpr int kLevelsBetweenAds = 2;
 
-LevelGenerator& level() {
-    return *LevelGenerator::Instance;
-}
-
 }  // namespace
 
 void GameHandler::onStart() {
@@ -46,7 +42,7 @@ void GameHandler::beginLevel() {
 
 WordTab* GameHandler::nextSlot() const {
     const size_t index = wordInSentence + movingObjects.size();
-    return index < level().allAnswers.size() ? level().allAnswers[index].get() : nullptr;
+    return index < openLevel().allAnswers.size() ? openLevel().allAnswers[index].get() : nullptr;
 }
 
 void GameHandler::OnWordTabOptionClicked() {
@@ -67,23 +63,23 @@ void GameHandler::send(WordTab& tab) {
 }
 
 void GameHandler::closeRowBehind(const WordTab& leaving) {
-    WordTabs row = level().waitingOptions();
+    WordTabs row = openLevel().waitingOptions();
     std::erase_if(row, [&](const WordTab* tab) {
         return tab == &leaving || tab->node().anchoredPosition.y != leaving.node().anchoredPosition.y;
     });
-    const auto centres = centresInRow(row, TabMetrics{level().finalMultiplyingFactor}.gap());
+    const auto centres = centresInRow(row, TabMetrics{openLevel().finalMultiplyingFactor}.gap());
     for (size_t i = 0; i < row.size(); ++i) row[i]->glideTo(centres[i]);
 }
 
 void GameHandler::landFirstMoving() {
     WordTab* tab = movingObjects.front();
-    level().allAnswers[movingObjectsNumber.front()]->node().setActive(true);
+    openLevel().allAnswers[movingObjectsNumber.front()]->node().setActive(true);
     tab->node().setActive(false);
-    std::erase(level().allOptions, tab);
+    std::erase(openLevel().allOptions, tab);
     movingObjects.erase(movingObjects.begin());
     movingObjectsNumber.erase(movingObjectsNumber.begin());
 
-    const bool finished = ++wordInSentence == std::ssize(level().allAnswers);
+    const bool finished = ++wordInSentence == std::ssize(openLevel().allAnswers);
     _hintBtn->setInteractable(!finished);
     if (finished) after(kPanelDelay, [] { LevelCompleteHandler::Instance->DisplayLevelCompletePanel(); });
 }
@@ -95,11 +91,11 @@ void GameHandler::OnHintClicked() {
     if (!spend(Currency::Hints, 1)) return WatchAdForHints();
 
     playSound("hint sound");
-    level().logLevelEvent("QTN_Hint Button Pressed");
+    openLevel().logLevelEvent("QTN_Hint Button Pressed");
     showHints();
     flawless_ = false;
     QuestCompletionHandler::earn(kUseHint);
-    for (WordTab* tab : level().waitingOptions())
+    for (WordTab* tab : openLevel().waitingOptions())
         if (tab->word() == slot->word()) return send(*tab);
 }
 

@@ -16,10 +16,6 @@ constexpr float kDimming = 0.5f;
 constexpr float kSlideTime = 0.5f, kFadeOutTime = 0.75f, kVanishTime = 0.01f;
 constexpr float kLeaveDelay = 0.1f;
 
-LevelGenerator& level() {
-    return *LevelGenerator::Instance;
-}
-
 // For a screen that offers to double a level's coins.
 void resetCoinOffer() {
     Node* offer = world().find("DoubleCoins");
@@ -46,17 +42,17 @@ void LevelCompleteHandler::SetQuoteAndAuthorName(std::string_view nameOfTheCateg
         splitQuote(GameDatabase::GetInstance().GetQuoteToShare(nameOfTheCategory, levelNumber));
     quoteText->text = quote.verse;
     authorName->text = quote.reference;
-    ScreenshotHandler::Instance->setPicture(quote, level().background->sprite);
+    ScreenshotHandler::Instance->setPicture(quote, openLevel().background->sprite);
 }
 
 void LevelCompleteHandler::DisplayLevelCompletePanel() {
-    level().logLevelEvent("QTN_Level Completed");
+    openLevel().logLevelEvent("QTN_Level Completed");
     playSound("victory screen sound");
-    level().clearBoard();
+    openLevel().clearBoard();
     storeProgress();
 
-    heading->text = fmt::format("{} · {}", level().currentCategory, level().levelNumber->text);
-    picture->sprite = level().background->sprite;
+    heading->text = fmt::format("{} · {}", openLevel().currentCategory, openLevel().levelNumber->text);
+    picture->sprite = openLevel().background->sprite;
     node().scale = Vec3(1);
     node().ignoresPointer = body().ignoresPointer = false;
     body().setActive(true).alpha = 1;
@@ -67,17 +63,17 @@ void LevelCompleteHandler::DisplayLevelCompletePanel() {
 }
 
 void LevelCompleteHandler::storeProgress() {
-    if (level().currentLevel == level().completedLevel + 1) {
-        level().completedLevel = std::min(level().currentLevel, noOfVerse);
-        storeCompletedCount(level().currentCategoryNumber, level().completedLevel);
+    if (openLevel().currentLevel == openLevel().completedLevel + 1) {
+        openLevel().completedLevel = std::min(openLevel().currentLevel, noOfVerse);
+        storeCompletedCount(openLevel().currentCategoryNumber, openLevel().completedLevel);
     }
-    for (Quest quest : questsMetByFinishing(level().currentLevel, GameHandler::Instance->isFlawless()))
+    for (Quest quest : questsMetByFinishing(openLevel().currentLevel, GameHandler::Instance->isFlawless()))
         QuestCompletionHandler::earn(quest);
 }
 
 void LevelCompleteHandler::LoadNextLevel() {
     playSound(kPanelSound);
-    level().logLevelEvent("QTN_Next Level Button Pressed");
+    openLevel().logLevelEvent("QTN_Next Level Button Pressed");
 
     // The new level can be played at once, and the body is gone before its new verse could be read.
     node().ignoresPointer = true;
@@ -90,20 +86,20 @@ void LevelCompleteHandler::LoadNextLevel() {
 
     advanceLevel();
     GameHandler::Instance->beginLevel();
-    level().SetOptions();
-    level().SetAnswer(true);
+    openLevel().SetOptions();
+    openLevel().SetAnswer(true);
 }
 
 void LevelCompleteHandler::advanceLevel() {
-    if (level().currentLevel >= kLevelsInCategory)
+    if (openLevel().currentLevel >= kLevelsInCategory)
         GoHome();
     else
-        ++level().currentLevel;
+        ++openLevel().currentLevel;
     resetCoinOffer();
 }
 
 void LevelCompleteHandler::ReplayLevel() {
-    --level().currentLevel;
+    --openLevel().currentLevel;
     LoadNextLevel();
 }
 
@@ -120,8 +116,8 @@ void LevelCompleteHandler::PlayAgain() {
 
 void LevelCompleteHandler::ShareImageFromLevelComplete() {
     playSound(kPanelSound);
-    level().logLevelEvent("QTN_Share from Level");
-    ScreenshotHandler::Instance->share(level().currentCategory);
+    openLevel().logLevelEvent("QTN_Share from Level");
+    ScreenshotHandler::Instance->share(openLevel().currentCategory);
 }
 
 void LevelCompleteHandler::SaveImageFromLevelComplete() {

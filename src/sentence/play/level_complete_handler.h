@@ -13,7 +13,7 @@ namespace hm::sentence {
 class LevelCompleteHandler : public Behaviour {
 public:
     static inline Ref<LevelCompleteHandler>& Instance = processState<Ref<LevelCompleteHandler>>();
-    static inline Vec2& LevelCompleteOrigPos = processState<Vec2>(0.f);
+    static inline Vec2& LevelCompleteOrigPos = processState<Vec2>();
     static constexpr int noOfVerse = kHighestCount;
 
     Ref<Text> heading, quoteText, authorName;

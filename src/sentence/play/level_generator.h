@@ -65,4 +65,9 @@ private:
     bool tryRows(const WordTabs& tabs, float top, TabMetrics metrics);
 };
 
+// For the other behaviours of the game's screen, which come and go with it.
+inline LevelGenerator& openLevel() {
+    return *LevelGenerator::Instance;
+}
+
 }  // namespace hm::sentence

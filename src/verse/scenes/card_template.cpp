@@ -8,7 +8,7 @@ namespace hm::verse {
 namespace {
 
 constexpr float kPictureHeight = 680;
-constexpr float kVerseSizeUnit = 2.6f;
+constexpr float kCardSizeUnit = 2.6f;
 
 // The picture is the top of the background, and its text keeps to the sky.
 void addPicture(theme::Popup& popup, NextLoadPopUp& card) {
@@ -18,7 +18,7 @@ void addPicture(theme::Popup& popup, NextLoadPopUp& card) {
 
     const auto block = theme::verseBlock(frame, "Quote", "writter", 16);
     block.root.bandAtTop(56, 400, 36);
-    block.verse.style.sizeUnit = kVerseSizeUnit;
+    block.verse.style.sizeUnit = kCardSizeUnit;
     card.quote = block.verse;
     card.writer = block.reference;
     card.WaterMark = theme::label(frame, "WaterMark", "Hallowmere", theme::display(26));

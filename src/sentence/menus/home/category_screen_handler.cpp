@@ -23,7 +23,7 @@ constexpr float kFirstRowY = -400, kColumnPadding = 250, kRowGapShare = 0.125f;
 constexpr float kMargin = 50, kBoxGap = 40, kHolderPerBox = 43, kUnderTitle = 10;
 
 constexpr Color kLockedPicture = Color::hex(0x545454), kLockedCaption = Color::hex(0x727272);
-constexpr float kDimming = 0.7f, kFadeInTime = 0.3f, kSlideTime = 0.4f, kFadeOutTime = 0.5f;
+constexpr float kPopupDimming = 0.7f, kFadeInTime = 0.3f, kPopupSlideTime = 0.4f, kPopupFadeOutTime = 0.5f;
 
 void showProgress(Node& box, int verse, int count) {
     box.child(0).setActive(verse < count);
@@ -103,14 +103,14 @@ void CategoryScreenHandler::showVerse(LevelId id) {
     popupTitle->text = fmt::format("{} · Verse {}", tempShareCategoryName, id.level);
     displayQuote->text = quote.verse;
     displayAuthor->text = quote.reference;
-    fadeBackdropIn(*shareImagePopUp, kDimming, kFadeInTime);
-    tween::moveTo(shareImagePopUp->child(0), Vec3(0), kSlideTime);
+    fadeBackdropIn(*shareImagePopUp, kPopupDimming, kFadeInTime);
+    tween::moveTo(shareImagePopUp->child(0), Vec3(0), kPopupSlideTime);
 }
 
 void CategoryScreenHandler::CloseShareImagePopup() {
     playSound(kPanelSound);
-    fadeBackdropOut(*shareImagePopUp, kFadeOutTime);
-    tween::moveTo(shareImagePopUp->child(0), lift(sharePopUpOrigPos), kSlideTime);
+    fadeBackdropOut(*shareImagePopUp, kPopupFadeOutTime);
+    tween::moveTo(shareImagePopUp->child(0), lift(sharePopUpOrigPos), kPopupSlideTime);
 }
 
 bool CategoryScreenHandler::OnBackPressed() {

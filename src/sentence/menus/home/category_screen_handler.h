@@ -13,7 +13,7 @@ namespace hm::sentence {
 class CategoryScreenHandler : public Behaviour {
 public:
     static inline Ref<CategoryScreenHandler>& Instance = processState<Ref<CategoryScreenHandler>>();
-    static inline Vec2& sharePopUpOrigPos = processState<Vec2>(0.f);
+    static inline Vec2& sharePopUpOrigPos = processState<Vec2>();
     static constexpr auto categoryList = kCategories;
     static constexpr int noOfCategory = kCategoryCount;
     static constexpr int noOfVerse = kLevelsInCategory;

@@ -14,7 +14,7 @@ namespace {
 
 using Ads = AdNetworkHandler;
 
-constexpr float kDimming = 0.5f, kZoomTime = 0.3f;
+constexpr float kSettingsDimming = 0.5f, kZoomTime = 0.3f;
 
 void showSwitch(Image& disc, std::string_view switchKey, std::string_view on, std::string_view off) {
     const bool isOn = isSwitchedOn(switchKey);
@@ -54,7 +54,7 @@ void SettingsHandler::OnMusicBtnClicked() {
 void SettingsHandler::OpenSettingsPanel() {
     ChangeAdsStaus::ChangeAdsStaus_instance->showMoreApps(false);
     ChangeAdsStaus::ChangeAdsStaus_instance->showChoice();
-    zoomIn(*settingsPanel, kDimming, kZoomTime);
+    zoomIn(*settingsPanel, kSettingsDimming, kZoomTime);
     settingsOpened = true;
     playSound(kPanelSound);
 }
@@ -77,7 +77,7 @@ void ChangeAdsStaus::onStart() {
     ToggleHandling();
     if (settings().has(Ads::kPersonalizationKey)) return;
     showMoreApps(false);
-    zoomIn(*privacyPopup, kDimming, kZoomTime);
+    zoomIn(*privacyPopup, kSettingsDimming, kZoomTime);
 }
 
 void ChangeAdsStaus::showMoreApps(bool shown) {

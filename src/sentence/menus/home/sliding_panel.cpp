@@ -7,8 +7,8 @@ namespace hm::sentence {
 namespace {
 
 constexpr std::string_view kSlideSound = "quest and daily reward sound";
-constexpr float kDimming = 0.5f;
-constexpr float kDropTime = 0.3f, kBounceTime = 0.05f, kLeaveTime = 0.6f, kFadeOutTime = 0.7f;
+constexpr float kPanelDimming = 0.5f;
+constexpr float kDropTime = 0.3f, kBounceTime = 0.05f, kLeaveTime = 0.6f, kPanelFadeOutTime = 0.7f;
 constexpr float kPopInterval = 0.03f;
 constexpr Vec2 kOvershoot{0, -100}, kRebound{0, 50};
 
@@ -27,7 +27,7 @@ SlidingPanel::SlidingPanel(Node& backdrop, Node& panel, RewardBlocks blocks, flo
 void SlidingPanel::open() {
     if (isOpen(*backdrop_)) return;
     hide();
-    fadeBackdropIn(*backdrop_, kDimming, kDropTime);
+    fadeBackdropIn(*backdrop_, kPanelDimming, kDropTime);
     tween::sequence(panel_)
         .append(tween::moveAnchoredTo(*panel_, kOvershoot, kDropTime))
         .appendCall([this] { onArrived(); })
@@ -53,7 +53,7 @@ void SlidingPanel::close() {
     panelOpened = false;
     showBalances();
     onClosing();
-    fadeBackdropOut(*backdrop_, kFadeOutTime);
+    fadeBackdropOut(*backdrop_, kPanelFadeOutTime);
     tween::killAll(panel_);
     tween::moveAnchoredTo(*panel_, -parked_, kLeaveTime).onComplete([this] { onLeft(); });
 }
