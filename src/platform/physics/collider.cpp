@@ -35,6 +35,12 @@ std::optional<float> hitBox(Vec2 start, Vec2 way, Vec2 half) {
     return enter <= leave ? std::optional(enter) : std::nullopt;
 }
 
+// Without its own punch or squeeze: an area that swelled with a bounce would catch drags meant to pass it.
+Vec2 settledScale(const Node& node) {
+    const Vec3 above = node.parent() ? node.parent()->worldScale() : Vec3(1);
+    return glm::abs(Vec2(above * node.scale)) / node.restingScale();
+}
+
 void tell(void (TriggerListener::*notice)(Collider&), Collider& a, Collider& b) {
     for (auto [self, other] : {std::pair(&a, &b), std::pair(&b, &a)})
         for (TriggerListener* listener : self->node().getAll<TriggerListener>())
@@ -44,10 +50,9 @@ void tell(void (TriggerListener::*notice)(Collider&), Collider& a, Collider& b) 
 }  // namespace
 
 std::optional<float> Collider::hit(Vec2 from, Vec2 to, float thickness) const {
-    const Affine placement = Affine::flatten(node().worldMatrix());
-    const Vec2 scale{glm::length(placement.x), glm::length(placement.y)};
-    if (radius > 0) return hitCircle(from - placement.origin, to - from, radius * scale.x + thickness);
-    return hitBox(from - placement.origin, to - from, boxSize * scale / 2.f + thickness);
+    const Vec2 start = from - Vec2(node().position()), scale = settledScale(node());
+    if (radius > 0) return hitCircle(start, to - from, radius * scale.x + thickness);
+    return hitBox(start, to - from, boxSize * scale / 2.f + thickness);
 }
 
 void Collider::onEnable() {

@@ -1,5 +1,6 @@
 // Every level can be won: a bot plays each game from a fresh profile to its end by presses and drags alone,
 // on the shortest screen there is, and looks at every label on the way.
+#include "platform/core/log.h"
 #include "tests/journeys/proof/players.h"
 #include "tests/journeys/proof/way_out.h"
 #include "tests/journeys/sentence/player.h"
@@ -11,7 +12,10 @@ namespace hm::test {
 namespace {
 
 struct Bot : testing::Test {
-    Bot() { game.frameLength = 1.0 / 20; }
+    Bot() {
+        game.frameLength = 1.0 / 20;
+        log::setThreshold(log::Level::Error);
+    }
 
     void play(int levels) {
         for (int level = 1; level <= levels; ++level) {
