@@ -9,6 +9,26 @@ namespace {
 
 constexpr float kHeaderButtonInset = 72, kHeaderButtonStep = 104, kHeaderMiddle = -78;
 
+// A background is painted to be calm behind a heading at its top, but a wide window shows only its middle.
+// There this veil, in the tone opposite to the heading's, stands in for the sky that was cut off.
+class HeadingVeil : public Graphic {
+public:
+    explicit HeadingVeil(Text& heading) : heading_(heading) {}
+
+    void draw(Painter& painter) override {
+        constexpr float kWidestUncut = 0.8f, kFade = 260;
+        const Rect screen = node().rect();
+        if (screen.width() / screen.height() <= kWidestUncut || !heading_) return;
+        const Color veil = heading_->color.g > 0.5f ? kNight.withAlpha(0.62f) : kPaper.withAlpha(0.55f);
+        const float foot = screen.max.y - kHeaderHeight + 40;
+        painter.box({{screen.min.x, foot}, screen.max}, 0, veil, veil);
+        painter.box({{screen.min.x, foot - kFade}, {screen.max.x, foot}}, 0, veil, veil.withAlpha(0));
+    }
+
+private:
+    Ref<Text> heading_;
+};
+
 }  // namespace
 
 Node& overlayCanvas(std::string name, int sortingOrder) {
@@ -42,6 +62,8 @@ Page page(Scene& scene, const PageOptions& options) {
         label(header, options.titleName, options.title, bold(42, headingColorOn(options.background)));
     title.node().place(anchor::kTop, {0, kHeaderMiddle}, {460, 80});
     title.style.wraps = false;
+
+    background.node().add<HeadingVeil>(title);
 
     Button* back = nullptr;
     if (!options.backName.empty())

@@ -32,7 +32,7 @@ struct Vertex {
 };
 
 struct Batch {
-    std::shared_ptr<const Picture> picture;
+    std::shared_ptr<const Picture> picture;  // none for plain colour
     Rect clip;
     int firstIndex = 0;
     int indexCount = 0;

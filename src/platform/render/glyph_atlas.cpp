@@ -5,7 +5,7 @@
 namespace hm {
 namespace {
 
-constexpr int kWidth = 1024, kHeight = 1536;
+constexpr int kWidth = 1024, kHeight = 1024;
 constexpr int kSpot = 4;
 constexpr int kGap = 1;  // so that filtering never reads a neighbour
 

@@ -33,10 +33,15 @@ Painter::Painter(DrawList& list) : clip{{0, 0}, list.size}, list_(list) {}
 
 void Painter::useBatch(const std::shared_ptr<const Picture>& picture, bool opaque) {
     const Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
-    const Picture* wanted = picture ? picture.get() : glyphAtlas().picture().get();
-    if (last && last->picture.get() == wanted && last->clip == clip && last->opaque == opaque) return;
-    list_.batches.push_back({picture ? picture : glyphAtlas().picture(), clip,
-                             static_cast<int>(list_.indices.size()), 0, opaque});
+    if (last && last->picture == picture && last->clip == clip && last->opaque == opaque) return;
+    list_.batches.push_back({picture, clip, static_cast<int>(list_.indices.size()), 0, opaque});
+}
+
+// Small shapes take their colour from the atlas, and so share a batch with the text around them. A large one
+// is worth a batch of its own, which reads no texture at all.
+bool Painter::isLarge(const Rect& rect) const {
+    constexpr float kLargePixels = 200 * 200;
+    return rect.width() * rect.height() * std::abs(toPixels.determinant()) > kLargePixels;
 }
 
 void Painter::closeBatch() {
@@ -67,7 +72,7 @@ void Painter::outlineBox(const Rect& rect, Corners corners) {
 }
 
 void Painter::addRings(std::initializer_list<Ring> rings, bool filled, const Paint& paint) {
-    useBatch(paint.picture);
+    useBatch(paint.picture ? paint.picture : isLarge(paint.rect) ? nullptr : glyphAtlas().picture());
     const int count = static_cast<int>(outline_.size()), first = static_cast<int>(list_.vertices.size());
     const bool even = paint.top == paint.bottom && !paint.picture;
     for (const Ring& ring : rings) {
@@ -206,7 +211,7 @@ void Painter::glyph(Font& font, uint32_t id, Vec2 pen, float size, float imageSi
     const GlyphImage& image = font.image(id, imageSize, subpixel);
     if (image.size.x == 0) return;
     const Vec2 a = image.corner, b = a + image.size;
-    useBatch(nullptr);
+    useBatch(glyphAtlas().picture());
     addQuad({place(a), place({b.x, a.y}), place(b), place({a.x, b.y})}, image.uv, color);
 }
 

@@ -74,6 +74,7 @@ private:
     };
 
     float pixel() const { return 1 / std::max(toPixels.meanScale(), 1e-6f); }
+    bool isLarge(const Rect& rect) const;
     void outlineBox(const Rect& rect, Corners corners);
     void addArc(Vec2 centre, float radius, Vec2 from);  // a quarter, anticlockwise
     void fillOutline(const Paint& paint);

@@ -85,7 +85,8 @@ void drawTriangle(Bitmap& target, const Batch& batch, const Rect& clip, const Ve
     const float area = Affine{p[1] - p[0], p[2] - p[0]}.determinant();
     if (!std::isfinite(area) || std::abs(area) < 1e-4f) return;
 
-    const Bitmap& texture = batch.picture->bitmap;
+    static const Bitmap kNone;
+    const Bitmap& texture = batch.picture ? batch.picture->bitmap : kNone;
     const bool textured = a.uv != GlyphAtlas::kWhiteSpot || b.uv != a.uv || c.uv != a.uv;
     const bool even = a.color == b.color && a.color == c.color;
     const auto channels = [](Pixel color) { return glm::vec4(color.r, color.g, color.b, color.a) + 0.5f; };

@@ -11,7 +11,7 @@
 namespace hm {
 namespace {
 
-constexpr size_t kBudgetBytes = 20 << 20;
+constexpr size_t kBudgetBytes = 8 << 20;
 constexpr int kMostReduction = 8;
 
 void drainColor(Bitmap& bitmap) {

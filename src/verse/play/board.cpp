@@ -55,6 +55,9 @@ void script::setBackground() {
     for (Text* text : {screen->QuoteText, screen->WriterNameText, screen->mainText, screen->LevelNumber})
         text->color = ink;
 
+    if (ink == kBlack)
+        circleParent->get<Image>()->color = theme::kInk.withAlpha(0.3f);  // a pale plate would be lost
+
     // The strung letters lie over the landscape, where only their pill can promise contrast.
     screen->mainTextGO->get<Image>()->color =
         (ink == kWhite ? theme::kNight : theme::kPaper).withAlpha(0.78f);

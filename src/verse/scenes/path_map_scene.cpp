@@ -31,7 +31,7 @@ public:
                 static_cast<int>(glm::distance(trailAt(level), trailAt(level + 1)) / kDotSpacing);
             for (int dot = 1; dot < dots; ++dot) {
                 const Vec2 place = trailAt(level + static_cast<float>(dot) / dots);
-                painter.circle(place, 9, theme::kNight.withAlpha(0.3f));
+                painter.circle(place, 9, theme::kInk.withAlpha(0.55f));
                 painter.circle(place, 7, level < UnlockPath ? theme::kGold : theme::kPaper);
             }
         }

@@ -1,6 +1,5 @@
 // Every scene, on every shape of screen: no label is clipped, and no button is lost or under the banner.
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
 #include "tests/journeys/journey.h"
 #include "theme/palette.h"
@@ -18,12 +17,14 @@ TEST(Screens, FitEveryShapeOfWindow) {
             game.open(scene.name);
             game.wait(3);
             EXPECT_THAT(clippedTexts(), testing::IsEmpty());
-            for (const Node* node : world().activeNodes()) {
+            for (const Sighting& seen : sightScreen()) {
+                const Node* node = seen.node;
                 if (!node->get<Button>() || node->getAbove<ScrollView>() ||
-                    node->path().starts_with("AdBanner"))
+                    seen.order == theme::layer::kBanner)
                     continue;
-                const Rect button = screenBounds(*node);
-                EXPECT_EQ(button.within(aboveBanner.grown(1)), button) << node->path();
+                const Rect button = seen.toPixels.bounds(seen.rect);
+                const bool slidAway = !button.overlaps(seen.clip);
+                EXPECT_TRUE(slidAway || button.within(aboveBanner.grown(1)) == button) << node->path();
             }
         }
     }

@@ -11,7 +11,9 @@ namespace {
 
 class GpuPresenter : public Presenter {
 public:
-    explicit GpuPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit GpuPresenter(SDL_Renderer* renderer) : renderer_(renderer) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     ~GpuPresenter() override { SDL_DestroyRenderer(renderer_); }
 
     std::string name() const override {
@@ -38,10 +40,11 @@ private:
                       offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
         const glm::ivec2 from = glm::round(batch.clip.min), to = glm::round(batch.clip.max);
         const SDL_Rect clip{from.x, from.y, to.x - from.x, to.y - from.y};
-        SDL_Texture* texture = textureOf(batch.picture);
-        if (!texture || SDL_RectEmpty(&clip)) return;
+        SDL_Texture* texture = batch.picture ? textureOf(batch.picture) : nullptr;
+        if ((batch.picture && !texture) || SDL_RectEmpty(&clip)) return;
         SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (texture)
+            SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
         // SDL checks every vertex it is handed, so it is handed only the batch's own.
         indices_.assign(&frame.indices[batch.firstIndex],

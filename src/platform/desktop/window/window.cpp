@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/desktop/window/presenter.h"
+#include "platform/desktop/window/warm_heap.h"
 #include "platform/services/device.h"
 #include "platform/services/startup_error.h"
 #include "platform/ui/input.h"
@@ -32,6 +33,7 @@ void handleKey(const SDL_KeyboardEvent& key) {
 }  // namespace
 
 Window::Window(const std::string& title, Vec2 size) {
+    const WarmHeap heap;  // made ready while the graphics driver starts
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
