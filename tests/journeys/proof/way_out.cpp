@@ -19,8 +19,13 @@ bool press(Journey& game, std::initializer_list<std::string_view> words) {
     return false;
 }
 
+// The word search's home screen is covered by its terms until they are agreed to.
+bool acceptTerms(Journey& game) {
+    return sceneName() == "WordSearch_Home" && (press(game, {"continuebtn"}) || press(game, {"togglebtn"}));
+}
+
 void tryAWayOut(Journey& game, int attempt) {
-    if (press(game, {"closebtn"})) return;
+    if (press(game, {"closebtn"}) || acceptTerms(game)) return;
     if (sceneName() == "HomeScene")
         press(game, {"privacyaccept"}) || press(game, {"privacytoggle", "playbutton"});
     else if (attempt % 2 == 0 || !press(game, {"back", "homebtn"}))
