@@ -114,7 +114,7 @@ TEST_F(Dialogs, OneStackedAwayWhileComingInAndOneWithoutAnAnimatorCanStillBeClos
     open(Pause, STACK)->Close();
     settle();
     EXPECT_THAT(seen(), ElementsAre(Settings));
-    stage.tap("Done");
+    stage.tap("CloseBtn");
     EXPECT_FALSE(controller.IsDialogShowing());
 }
 
@@ -164,10 +164,12 @@ TEST_F(Dialogs, TheReadyMadeOnesDoTheirJobs) {
         stage.tap(button);
         settle();
     };
+    press(PrivacyPolicy, "CloseBtn");
+    EXPECT_FALSE(settings().has("PrivacyPolicy"));
     press(PrivacyPolicy, "Continue");
     EXPECT_EQ(settings().getString("PrivacyPolicy", ""), "Done");
 
-    press(RateGame, "No");
+    press(RateGame, "CloseBtn");
     EXPECT_FALSE(settings().has("RateUsPlayerPref"));
     press(RateGame, "Yes");
     EXPECT_EQ(settings().getString("RateUsPlayerPref", ""), "Done");
@@ -193,7 +195,7 @@ TEST_F(Dialogs, ReplayAsksFirstAndThenReloadsBehindTheFader) {
     auto& replay = theme::mainButton(stage.canvas(), "Replay", "Replay").node().add<ButtonReplay>();
     replay.showConfirmDialog = replay.useScreenFader = true;
 
-    for (const char* answer : {"No", "Yes"}) {
+    for (const char* answer : {"CloseBtn", "Yes"}) {
         settle();
         ASSERT_FALSE(shade.enabled());
         stage.tap("Replay");

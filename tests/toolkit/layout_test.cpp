@@ -1,5 +1,7 @@
 #include "platform/services/device.h"
+#include "platform/ui/canvas.h"
 #include "tests/stage/test_stage.h"
+#include "theme/page.h"
 #include "toolkit/extensions/plugin_extension.h"
 #include "toolkit/layout/camera_fitters.h"
 #include "toolkit/layout/camera_links.h"
@@ -52,6 +54,54 @@ TEST(Layout, TheCameraAndItsFittersFollowTheScreen) {
     EXPECT_THAT(margin.node().position(), IsAbout(-3.1f, 0));
     EXPECT_FALSE(CUtils::IsOutOfScreen({4, 0, 0}, 0.5f));
     EXPECT_TRUE(CUtils::IsOutOfScreen({4.2f, 0, 0}, 0.5f));
+}
+
+TEST(Layout, ListedRectanglesAndASecondCameraFollowAResize) {
+    TestStage stage;
+    Camera::main().node().add<UICamera>(DesignRange{.maxHeight = 1560});
+    auto& refiner = stage.canvas().add<RefineCanvas>();
+    refiner.canvases = {stage.canvas().addChild("Design")};
+    refiner.screensizeCanvases = {stage.canvas().addChild("Whole")};
+    Camera& second = world().create("Second").add<Camera>();
+    auto& copy = second.node().add<CopyCamera>();
+    copy.target = Camera::main();
+    copy.copySize = true;
+    stage.frame();
+
+    stage.resize(1080, 2400);
+    EXPECT_THAT(object("Design").size(), IsAbout(720, 1560));
+    EXPECT_THAT(object("Whole").size(), IsAbout(720, 1600));
+    EXPECT_NEAR(second.orthographicSize(), 8, 1e-4);
+}
+
+TEST(Layout, AKeptCanvasMovesToEachScenesMainCamera) {
+    TestStage stage;
+    Node& kept = theme::overlayCanvas("Kept", 0).add<DDOLCameraUI>().node();
+    Camera& other = kept.addChild("Other").add<Camera>();
+    kept.keepAcrossScenes();
+    stage.frame();
+    kept.get<Canvas>()->setCamera(&other);
+    stage.open("Empty");
+    EXPECT_EQ(&cameraOf(kept), &Camera::main());
+}
+
+TEST(Layout, ACameraSeesWhatIsBeforeItAndALimitKeepsAnObjectThere) {
+    TestStage stage;
+    Node& kite = world().create("Kite");
+    const std::tuple<Vec3, float, bool> cases[] = {
+        {{3.5f, -6.3f, 0}, 0, true}, {{0, 0, -11}, 0, false},   {{-3.7f, 0, 0}, 0, false},
+        {{0, 7, 0}, 0.1f, true},     {{9, -7, 2}, 0.1f, false},
+    };
+    for (const auto& [place, margin, seen] : cases) {
+        kite.setPosition(place);
+        EXPECT_EQ(CUtils::IsObjectSeenByCamera(Camera::main(), kite, margin), seen)
+            << place.x << ", " << place.y;
+    }
+    auto& limit = kite.add<LimitPosition>();
+    limit.minXAndY = {-1, -2};
+    limit.maxXAndY = {3, 4};
+    stage.frame();
+    EXPECT_EQ(kite.position(), Vec3(3, -2, 2));
 }
 
 TEST(Layout, ALandscapeCameraShowsMoreHeightOnANarrowScreen) {

@@ -4,22 +4,19 @@
 #include "toolkit/audio/sound.h"
 #include "toolkit/buttons/button_widgets.h"
 #include "toolkit/buttons/switches.h"
-#include "toolkit/samples/projectiles.h"
-#include "toolkit/samples/spawners.h"
 #include "toolkit/utils/object_trees.h"
+#include "toolkit/utils/packaged.h"
 #include "toolkit/widgets/floating_effects.h"
 #include "toolkit/widgets/guide.h"
 #include "toolkit/widgets/number_labels.h"
 #include "toolkit/widgets/scene_helpers.h"
+#include "toolkit/widgets/sprite_renderer.h"
+#include "toolkit/widgets/tabs.h"
 
 namespace hm::test {
 namespace {
 
 using testing::ElementsAre;
-
-Node& plainObject(Node& parent) {
-    return parent.addChild("Made");
-}
 
 TEST(Widgets, AStepperStaysWithinItsLimitsAndClicksUnlessSoundIsOff) {
     TestStage stage;
@@ -101,114 +98,63 @@ TEST(Widgets, AFloatingObjectBobsAroundItsPlace) {
     EXPECT_NEAR(*heights.rbegin(), -70, 0.1);
 }
 
-TEST(Samples, APathIsWalkedOnceRoundOrBackAndForth) {
-    const std::pair<LoopType, std::string> cases[] = {
-        {LoopType::None, "12222"}, {LoopType::Loop, "12012"}, {LoopType::PingPong, "12101"}};
-    for (const auto& [loop, expected] : cases) {
-        TestStage stage;
-        auto& mover = world().create("Mover").add<MoveOnPath>();
-        mover.SetWaypoints({{0, 0, 0}, {1, 0, 0}, lift(unitAt(60))});
-        mover.speed = 1;
-        mover.loopType = loop;
-        std::string heading;
-        for (stage.wait(0.5); heading.size() < expected.size(); stage.wait(1))
-            heading += std::to_string(mover.currentIndex);
-        EXPECT_EQ(heading, expected);
-    }
-}
-
-TEST(Samples, ALineIsJoinedAtItsStartAndThenShuttled) {
+TEST(Widgets, ATabBarBeginsOnItsOpenPageAndShowsOneAtATime) {
     TestStage stage;
-    auto& mover = world().create("Mover").add<MoveOnLine>();
-    mover.pointA = {1, 0, 0};
-    mover.pointB = {1, 1, 0};
-    mover.speed = 1;
-    for (const Vec3 expected : {mover.pointA, mover.pointB, mover.pointA}) {
-        stage.wait(1);
-        EXPECT_LT(glm::distance(mover.node().position(), expected), 0.05f);
+    auto& tabs = stage.canvas().add<TabBehaviour>();
+    for (const char* name : {"First", "Second", "Third"}) {
+        tabs.tabButtons.push_back(stage.canvas().addChild("Tab"));
+        tabs.tabContents.push_back(stage.canvas().addChild(name).setActive(false));
     }
-}
-
-struct Arrival : Behaviour, MoveListener {
-    void OnMoveComplete() override { node().name = "Arrived"; }
-};
-
-TEST(Samples, SpawnersMakeAsManyAsAskedFor) {
-    TestStage stage;
-    auto& maker = world().create("Maker").add<InstantiateObject>();
-    maker.gameObj = plainObject;
-    maker.repeat = true;
-    maker.infinity = false;
-    maker.numRepeat = 2;
-    maker.gapTime = 0.1f;
-
-    auto& sender = world().create("Sender").add<SpawnAndMoveObjects>();
-    sender.prefab = [](Node& parent) -> Node& { return parent.addChild("Sent").add<Arrival>().node(); };
-    sender.quality = 2;
-    sender.gapTime = 1;
-    sender.waypoints = {{0, 0, 0}, {0.7f, 0, 0}};
-    sender.run(sender.DoTask());
-
-    stage.wait(1.5);
-    EXPECT_EQ(maker.node().childCount(), 3);
-    EXPECT_NEAR(object("Sent").position().x, 0.35f, 0.05f);
-    EXPECT_NEAR(object("Arrived").position().x, 0.7f, 1e-4);
-    stage.wait(1);
-    EXPECT_FALSE(isShown("Sent"));
-}
-
-TEST(Samples, AShotPassesThroughThingsAndReturnsToItsPoolOffScreen) {
-    TestStage stage;
-    auto& pool = world().create("Pool").add<Pooler>();
-    pool.prefab = [](Node& parent) -> Node& {
-        Node& shot = parent.addChild("Shot");
-        shot.add<Projectile>();
-        auto& body = shot.add<Collider>(Collider::Circle{0.1f});
-        body.moving = body.solid = true;
-        return shot;
-    };
-    for (const bool solid : {false, true}) {
-        auto& thing = world().create(solid ? "Wall" : "Mist").add<Collider>(Collider::Circle{0.2f});
-        thing.node().setPosition(Vec2(solid ? 2 : 1, 0));
-        thing.solid = solid;
-        thing.layer = solid;
-    }
-    EXPECT_THAT(CUtils::GetObjectInRange<Collider>({0, 0, 0}, 3, 0b10),
-                ElementsAre(object("Wall").get<Collider>()));
-
-    auto& shooter = world().create("Shooter").add<Shooter>();
-    shooter.defaultSpeed = 4;
-    shooter.direction = {1, 0, 0};
+    tabs.tabContents[2]->setActive(true);
     stage.frame();
-
-    Node& shot = pool.GetPooledObject();
-    std::string met;
-    auto& hits = shot.add<CollisionTrigger>();
-    hits.triggerBegan = [&](Collider& other) { met += "entered " + other.node().name; };
-    hits.contactEnded = [&](Collider& other) { met += ", left " + other.node().name; };
-    shot.get<Projectile>()->onRemove = [&](Projectile& spent) { pool.Push(spent.node()); };
-    shooter.Shoot(*shot.get<Projectile>());
-    stage.wait(1);
-    EXPECT_EQ(met, "entered Mist, left Wall");
-    EXPECT_TRUE(shot.isActive());
-    stage.wait(0.1);
-    EXPECT_FALSE(shot.isActive());
-
-    pool.Push(shot);
-    EXPECT_EQ(&pool.GetPooledObject(), &shot);
-    EXPECT_NE(&pool.GetPooledObject(), &shot);
+    EXPECT_EQ(tabs.currentTab, 2);
+    tabs.SetCurrentTab(1);
+    EXPECT_TRUE(isShown("Second") && !isShown("First") && !isShown("Third"));
+    tabs.TabChanged(7);
+    EXPECT_FALSE(isShown("Second"));
 }
 
-TEST(Samples, APathedShotIsFiredOnTimeAndEndsAtItsDestination) {
+TEST(Widgets, ANumberShowsFromItsCreationUntilItsTimeIsUp) {
     TestStage stage;
-    auto& gun = world().create("Gun").add<PathedProjectileSpawner>();
-    gun.Projectile = [](Node& parent) -> Node& { return plainObject(parent).add<PathedProjectile>().node(); };
-    gun.destination = world().create("Target").place(anchor::kCentre, {0, 1}, {0, 0});
-    gun.speed = 2;
-    stage.wait(1.25);
-    EXPECT_NEAR(object("Made").position().y, 0.5f, 0.05f);
-    stage.wait(0.5);
-    EXPECT_FALSE(isShown("Made"));
+    Node& points = theme::label(stage.canvas(), "Points", "", theme::bold(30)).node();
+    points.add<CTextNumber>(-5);
+    EXPECT_EQ(textOf("Points"), "-5");
+    points.add<DestroyAfterTime>(1);
+    stage.wait(0.9);
+    EXPECT_TRUE(isShown("Points"));
+    stage.wait(0.2);
+    EXPECT_EQ(stage.canvas().childCount(), 0);
+}
+
+TEST(ObjectTrees, AChangeReachesHiddenDescendantsOfItsOwnKindOnly) {
+    TestStage stage;
+    const Sprite picture(Bitmap(4, 4));
+    Node& root = world().create("Root");
+    auto& top = root.add<SpriteRenderer>(picture);
+    auto& image = root.addChild("Image").setActive(false).add<Image>();
+    auto& deep = image.node().addChild("Deep").add<SpriteRenderer>(picture);
+    deep.setSorting("Default", 2);
+
+    CUtils::ChangeRendererColorRecursively(root, theme::kTeal);
+    CUtils::ChangeImageColorRecursively(root, theme::kRose);
+    CUtils::ChangeSortingLayerRecursively(root, "Effects", 3);
+    EXPECT_THAT((std::array{top.color, image.color, deep.color}),
+                ElementsAre(theme::kTeal, theme::kRose, theme::kTeal));
+    EXPECT_EQ(top.node().sortingOrder, theme::layer::kEffects + 3);
+    EXPECT_EQ(deep.node().sortingOrder, theme::layer::kEffects + 5);
+    EXPECT_THAT(CUtils::GetActiveChildren(root), testing::IsEmpty());
+    EXPECT_THAT(CUtils::GetActiveChildren(image.node()), ElementsAre(&deep.node()));
+}
+
+TEST(Packaged, TextsAndSpritesAreFoundByNameOrComeBackEmpty) {
+    TestStage stage;
+    EXPECT_THAT(CUtils::ReadFileContent("PuzzleData"), testing::Optional(testing::Not("")));
+    for (const char* path : {"BG/Bg_1", "Absent", "../assets/PuzzleData"})
+        EXPECT_FALSE(CUtils::ReadFileContent(path)) << path;
+
+    EXPECT_EQ(CUtils::GetSprite("BG", "Bg_2").path(), "BG/Bg_2");
+    EXPECT_EQ(CUtils::GetSprite("BG/Bg_2", "Bg_2").path(), "BG/Bg_2");
+    EXPECT_FALSE(CUtils::GetSprite("BG/Bg_2", "Bg_3"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ bool isOnThisMachine(const std::string& address) {
 }
 
 // Certificates and host names are verified because that is libcurl's default.
-void describe(const CurlLibrary& curl, CURL* easy, const HttpRequest& request, TransferLimits limits) {
+void describe(const CurlLibrary& curl, CURL* easy, const HttpRequest& request, const TransferLimits& limits) {
     const long silence = limits.silentSeconds;
     curl.setOption(easy, CURLOPT_URL, request.url.c_str());
     curl.setOption(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -51,8 +51,6 @@ void describe(const CurlLibrary& curl, CURL* easy, const HttpRequest& request, T
     curl.setOption(easy, CURLOPT_MAXREDIRS, kMostRedirects);
     curl.setOption(easy, CURLOPT_USERAGENT, fmt::format("Hallowmere/{}", appVersion()).c_str());
     curl.setOption(easy, CURLOPT_CONNECTTIMEOUT, silence);
-    curl.setOption(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl.setOption(easy, CURLOPT_LOW_SPEED_TIME, silence);
     curl.setOption(easy, CURLOPT_TIMEOUT, silence * kSilencesInLongestTransfer);
     curl.setOption(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.mostBytes));
     curl.setOption(easy, CURLOPT_NOSIGNAL, 1L);
@@ -61,27 +59,40 @@ void describe(const CurlLibrary& curl, CURL* easy, const HttpRequest& request, T
     if (!request.form.empty()) curl.setOption(easy, CURLOPT_COPYPOSTFIELDS, encodeForm(request.form).c_str());
 }
 
-// The multi interface, because its wait can be broken the moment the call is cancelled.
-CURLcode perform(const CurlLibrary& curl, CURL* easy, const std::stop_token& stop) {
+// The multi interface, because its wait can be broken the moment the call is cancelled. Silence is timed
+// here, since libcurl's low-speed limit works on an average and so ends a stall several seconds late.
+CURLcode perform(const Download& download, const TransferLimits& limits, const std::stop_token& stop) {
+    const CurlLibrary& curl = download.curl;
+    CURL* easy = download.easy;
     const std::unique_ptr<CURLM, decltype(curl.multiCleanup)> multi(curl.multiInit(), curl.multiCleanup);
     if (!multi) return CURLE_OUT_OF_MEMORY;
     const std::stop_callback wake(stop, [&] { curl.wakeUp(multi.get()); });
 
     curl.addHandle(multi.get(), easy);
     int running = 0;
+    size_t heard = 0;
+    auto lastHeardAt = limits.now();
+    CURLcode whyUnfinished = CURLE_ABORTED_BY_CALLBACK;
     while (!stop.stop_requested() && curl.perform(multi.get(), &running) == CURLM_OK && running > 0) {
+        if (heard != download.body.size()) {
+            heard = download.body.size();
+            lastHeardAt = limits.now();
+        } else if (limits.now() - lastHeardAt >= std::chrono::seconds(limits.silentSeconds)) {
+            whyUnfinished = CURLE_OPERATION_TIMEDOUT;
+            break;
+        }
         curl.poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
     }
     int queued = 0;
     const CURLMsg* ending = curl.readInfo(multi.get(), &queued);
-    const CURLcode result = ending ? ending->data.result : CURLE_ABORTED_BY_CALLBACK;
+    const CURLcode result = ending ? ending->data.result : whyUnfinished;
     curl.removeHandle(multi.get(), easy);
     return result;
 }
 
 }  // namespace
 
-HttpResponse transfer(const HttpRequest& request, TransferLimits limits, TransferProgress& progress,
+HttpResponse transfer(const HttpRequest& request, const TransferLimits& limits, TransferProgress& progress,
                       std::stop_token stop) {
     if (!isWebAddress(request.url)) return {.error = "not an http or https address"};
     if (!curlLibrary()) return {.error = "libcurl could not be loaded"};
@@ -93,7 +104,7 @@ HttpResponse transfer(const HttpRequest& request, TransferLimits limits, Transfe
     describe(curl, easy.get(), request, limits);
     curl.setOption(easy.get(), CURLOPT_WRITEFUNCTION, receive);
     curl.setOption(easy.get(), CURLOPT_WRITEDATA, &download);
-    const CURLcode result = perform(curl, easy.get(), stop);
+    const CURLcode result = perform(download, limits, stop);
 
     long code = 0;
     curl.getInfo(easy.get(), CURLINFO_RESPONSE_CODE, &code);

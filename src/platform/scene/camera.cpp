@@ -5,6 +5,8 @@
 namespace hm {
 namespace {
 
+constexpr float kStandsBack = 10;  // world units, so that the scene's plane lies in front of it
+
 Ref<Camera>& mainCamera = processState<Ref<Camera>>();
 
 }  // namespace
@@ -15,6 +17,7 @@ Camera& Camera::main() {
 
 Camera& Camera::createMain() {
     mainCamera = world().create("Main Camera").add<Camera>();
+    mainCamera->node().depth = -kStandsBack;
     return *mainCamera;
 }
 

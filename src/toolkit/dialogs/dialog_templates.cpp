@@ -42,7 +42,7 @@ template <class T>
 Node& question(Node& parent, std::string name, const Wording& wording, std::string yes, std::string no) {
     auto [popup, dialog] = messageFrame<T>(parent, std::move(name), wording);
     popup.mainButton("Yes", std::move(yes)).onClick(dialog, &T::OnYesClick);
-    popup.quietButton("No", std::move(no)).onClick(dialog, &T::OnNoClick);
+    popup.quietButton("CloseBtn", std::move(no)).onClick(dialog, &T::OnNoClick);
     return popup.root;
 }
 
@@ -75,7 +75,7 @@ Node& yesNoDialog(Node& parent) {
 
 Node& okDialog(Node& parent) {
     auto [popup, dialog] = messageFrame<OkDialog>(parent, "OkDialog", {.symbol = "info_outline"});
-    popup.mainButton("Ok", "OK").onClick(dialog, &OkDialog::OnOkClick);
+    popup.mainButton("CloseBtn", "OK").onClick(dialog, &OkDialog::OnOkClick);
     return popup.root;
 }
 
@@ -97,14 +97,13 @@ Node& settingDialog(Node& parent) {
         dialogFrame<SettingDialog>(parent, "SettingDialog", {.title = "Settings", .closeButton = false});
     switchRow<ButtonSoundToggle>(popup, "Sound", "volume_up");
     switchRow<ButtonMusicToggle>(popup, "Music", "music_note");
-    popup.mainButton("Done", "Done").onClick(dialog, &SettingDialog::SettingDialogClose);
+    popup.mainButton("CloseBtn", "Done").onClick(dialog, &SettingDialog::SettingDialogClose);
     return popup.root;
 }
 
 Node& privacyDialog(Node& parent) {
     auto [popup, dialog] = dialogFrame<PrivacyPoliceDialog>(
-        parent, "PrivacyPolicyDialog",
-        {.title = "Your privacy", .symbol = "verified_user", .closeButton = false});
+        parent, "PrivacyPolicyDialog", {.title = "Your privacy", .symbol = "verified_user"});
     popup.paragraph("Message", "By continuing you accept our privacy policy and terms of service.",
                     theme::plain(32));
     popup.mainButton("Continue", "Continue").onClick(dialog, &PrivacyPoliceDialog::PrivacyContinue);

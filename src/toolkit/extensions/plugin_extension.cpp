@@ -8,11 +8,6 @@ Vec3 with(Vec3 point, float Vec3::*axis, float value) {
     return point;
 }
 
-// Rotation about z of an object, with that of all above it.
-float worldAngle(const Node* node) {
-    return node ? node->rotation.z + worldAngle(node->parent()) : 0;
-}
-
 }  // namespace
 
 void SetX(Node& transform, float x) {
@@ -47,10 +42,14 @@ void MoveLocalXYZ(Node& transform, float deltaX, float deltaY, float deltaZ) {
     transform.setLocalPosition(transform.localPosition() + Vec3(deltaX, deltaY, deltaZ));
 }
 
+Vec3 worldRotation(const Node* transform) {
+    return transform ? transform->rotation + worldRotation(transform->parent()) : Vec3(0);
+}
+
 void LookAt2D(Node& transform, Vec3 target, float angle) {
     const Vec3 way = target - transform.position();
     const float heading = glm::degrees(std::atan2(way.y, way.x)) - 90 + angle;
-    transform.rotation = {0, 0, heading - worldAngle(transform.parent())};
+    transform.rotation = {0, 0, heading - worldRotation(transform.parent()).z};
 }
 
 void LookAt2D(Node& transform, const Node& target, float angle) {

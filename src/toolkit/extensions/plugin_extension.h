@@ -45,6 +45,9 @@ inline void SetColorAlpha(Graphic& graphic, float a) {
     graphic.color.a = a;
 }
 
+// In degrees, with that of every object above it; none for no object.
+Vec3 worldRotation(const Node* transform);
+
 // Turns the object's top toward the target, and then `angle` degrees further.
 void LookAt2D(Node& transform, Vec3 target, float angle = 0);
 void LookAt2D(Node& transform, const Node& target, float angle = 0);

@@ -1,6 +1,8 @@
 #include "toolkit/samples/spawners.h"
 
 #include "platform/core/log.h"
+#include "platform/physics/collider.h"
+#include "toolkit/extensions/plugin_extension.h"
 
 namespace hm {
 namespace {
@@ -25,16 +27,18 @@ float lengthOf(const std::vector<Vec3>& points) {
     return length;
 }
 
-Vec3 worldRotation(const Node* node) {
-    return node ? node->rotation + worldRotation(node->parent()) : Vec3(0);
+// A shot taken from its pool must not hit what lies between where it ended and where it starts again.
+void jumpTo(Node& object, Vec3 place) {
+    object.setPosition(place);
+    for (Collider* body : object.getAll<Collider>()) body->skipSweep();
 }
 
 }  // namespace
 
 void placeAt(Node& object, const Node& origin, Node* parent) {
     object.setParent(parent);
-    object.setPosition(origin.position());
-    object.rotation = worldRotation(&origin) - worldRotation(parent);
+    jumpTo(object, origin.position());
+    object.rotation = PluginExtension::worldRotation(&origin) - PluginExtension::worldRotation(parent);
     object.scale = Vec3(1);
 }
 
@@ -58,7 +62,7 @@ Routine SpawnAndMoveObjects::DoTask() {
 
 void SpawnAndMoveObjects::sendOne() {
     Node& object = spawnAt(prefab, node());
-    object.setPosition(waypoints.front());
+    jumpTo(object, waypoints.front());
     Tween journey = tween::followPath(object, waypoints, travelTime(lengthOf(waypoints), tweenArgs.speed));
     journey.ease(tweenArgs.easeType).onComplete([&object] {
         for (MoveListener* listener : object.getAll<MoveListener>()) listener->OnMoveComplete();

@@ -30,8 +30,8 @@ bool IsOutOfScreen(Vec3 pos, float margin) {
     return !Rect::around({0, 0}, 2.f * halfExtents()).grown(margin).contains(Vec2(pos));
 }
 
-// A camera of this flat world has no near plane: it sees an object at any depth.
 bool IsObjectSeenByCamera(const Camera& camera, const Node& gameObj, float delta) {
+    if (gameObj.position().z <= camera.node().position().z) return false;
     const Vec2 share = camera.toScreen(Vec2(gameObj.position())) / camera.pixelSize();
     return -delta < std::min(share.x, share.y) && std::max(share.x, share.y) < 1 + delta;
 }

@@ -9,7 +9,8 @@ namespace hm::CUtils {
 // Beyond the UI camera's design area, or without a UI camera the main camera's view, by more than `margin`.
 bool IsOutOfScreen(Vec3 pos, float margin = 0);
 
-// `delta` widens the view by that share of its size on every side.
+// In front of the camera and within its view. `delta` widens the view by that share of its size on every
+// side.
 bool IsObjectSeenByCamera(const Camera& camera, const Node& gameObj, float delta = 0);
 
 bool IsPointerOverUIObject();

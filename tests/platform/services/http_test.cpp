@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/desktop/curl_http.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/test_services.h"
 
@@ -104,10 +105,15 @@ TEST_F(HttpTest, ACallEndsWhenCancelledOrDropped) {
 }
 
 TEST_F(HttpTest, ASilentServerTimesOut) {
-    run.config.network.timeoutSeconds = 1;
-    run.restart();
-    server.serve("/silent", {.body = "x", .delivery = Delivery::Stalled});
-    EXPECT_THAT(fetch(server.address("/silent")).error, HasSubstr("Timeout"));
+    // The clock stands still until half of the answer has come, and then leaps at every reading.
+    std::atomic<int> hours = 0, leap = 0;
+    const auto now = [&] { return std::chrono::steady_clock::time_point(std::chrono::hours(hours += leap)); };
+    run->http = desktop::makeCurlHttp({.silentSeconds = 600, .mostBytes = 1000, .now = now});
+    const auto call = stallHalfway();
+    EXPECT_FALSE(call->done());
+    leap = 1;
+    run.settle();
+    EXPECT_THAT(call->response().error, HasSubstr("Timeout"));
 }
 
 TEST(Url, IsTakenApartOrRefused) {
