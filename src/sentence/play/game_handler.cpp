@@ -60,6 +60,7 @@ void GameHandler::send(WordTab& tab) {
     tab.flyTo(*nextSlot(), kFlightTime).onComplete(this, [this] { landFirstMoving(); });
     movingObjectsNumber.push_back(wordInSentence + std::ssize(movingObjects));
     movingObjects.push_back(tab);
+    if (!nextSlot()) LevelCompleteHandler::Instance->storeProgress();
 }
 
 void GameHandler::closeRowBehind(const WordTab& leaving) {

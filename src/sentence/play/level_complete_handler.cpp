@@ -49,7 +49,6 @@ void LevelCompleteHandler::DisplayLevelCompletePanel() {
     openLevel().logLevelEvent("QTN_Level Completed");
     playSound("victory screen sound");
     openLevel().clearBoard();
-    storeProgress();
 
     heading->text = fmt::format("{} · {}", openLevel().currentCategory, openLevel().levelNumber->text);
     picture->sprite = openLevel().background->sprite;

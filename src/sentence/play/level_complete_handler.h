@@ -20,6 +20,9 @@ public:
     Ref<Image> picture;
 
     void SetQuoteAndAuthorName(std::string_view nameOfTheCategory, int levelNumber);
+
+    // As the last word is sent, so that a player who leaves before the panel comes keeps the level.
+    void storeProgress();
     void DisplayLevelCompletePanel();
 
     void LoadNextLevel();
@@ -34,7 +37,6 @@ public:
 
 private:
     Node& body() const { return node().child(0); }
-    void storeProgress();
     void advanceLevel();
     void hide();
 };

@@ -20,6 +20,8 @@ WordTab& WordTab::create(Node& parent, std::string word, Color color) {
     tab.face_->shadow = kTabShadow;
     tab.label_ = face.add<Text>(std::move(word), theme::scripture(0));
     tab.label_->style.wraps = false;
+    tab.reach_ = root.addChild("Reach");
+    tab.reach_->add<Image>(kClear).blocksPointer = true;
     return tab;
 }
 
@@ -27,6 +29,7 @@ void WordTab::resize(TabMetrics metrics) {
     label_->style.size = metrics.fontSize();
     node().sizeDelta = metrics.sizeFor(label_->preferredWidth());
     face_->corners = metrics.height() * kCornerShare;
+    reach_->fill(Insets::all(-metrics.gap() / 2));
 }
 
 void WordTab::glideTo(float x) {

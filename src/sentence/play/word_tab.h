@@ -32,6 +32,7 @@ public:
 private:
     Ref<Image> face_;
     Ref<Text> label_;
+    Ref<Node> reach_;  // half way to the tabs around it, so that no press falls between two small ones
 };
 
 using WordTabs = std::vector<Ref<WordTab>>;

@@ -42,6 +42,14 @@ void addBoard(Node& body, LevelGenerator& generator) {
           kNight.withAlpha(0.5f));
 }
 
+// The badge is its own label, and so the button's child 1 is the count.
+Text& countBadge(Node& button) {
+    Node& disc = badge(button);
+    Text& count = disc.add<Text>("", badgeText(disc).style);
+    disc.child(0).destroy();
+    return count;
+}
+
 // A verse half built, with the hand on its next word.
 void drawExample(Node& frame) {
     frame.add<Image>(Sprite("AllBG/3"), Image::Fit::Cover, kRadius).coverFrom.y = 0.6f;
@@ -94,7 +102,7 @@ void buildGameplay(Scene& scene) {
 
     auto& game = page.root.add<GameHandler>();
     game._hintBtn = page.headerButton("HintButton", "lightbulb").onClick(game, &GameHandler::OnHintClicked);
-    game.hintCount = badgeText(badge(game._hintBtn->node()));
+    game.hintCount = countBadge(game._hintBtn->node());
     page.headerButton("TutorialButton", "help_outline", 1).onClick(game, &GameHandler::TutorialButtonClicked);
 
     addLevelCompletePanel(page.root);

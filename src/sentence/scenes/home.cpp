@@ -42,7 +42,8 @@ void buildHome(Scene& scene) {
     // What the closed drawer leaves free.
     Node& stage = page.body.addChild("Stage").fill({.bottom = 380});
     at(balancePill(page.body, "Coins", Currency::Coins), anchor::kTop, {-96, 70});
-    at(balancePill(page.body, "TileReveal", Currency::TileReveals), anchor::kTop, {96, 70});
+    Node& reveals = page.body.addChild("TileReveal").place(anchor::kTop, {96, 70}, {0, 0});
+    reveals.setSize(balancePill(reveals, "Pill", Currency::TileReveals).size());
     home.title = title(stage);
 
     Node& row = stage.addChild("Actions").place(anchor::kCentre, {0, -66}, {720, kMainButtonHeight});

@@ -16,7 +16,7 @@ void addGiftPanel(Node& canvas, Button& opener);
 void addQuestPanel(Node& canvas, Button& opener);
 void addSettingsPanel(Node& canvas, Button& opener, Node& moreApps);
 
-// A pill that showBalances fills in, if it is named "Coins" or "TileReveal".
+// A pill that showBalances fills in, if it or its parent is named "Coins" or "TileReveal".
 Node& balancePill(Node& parent, std::string name, Currency currency);
 
 }  // namespace hm::sentence

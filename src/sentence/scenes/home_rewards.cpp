@@ -26,12 +26,12 @@ Node& rewardIcon(Node& parent, Currency currency, float size) {
 // The amount stands to the right of its icon, and the tick takes the place of both.
 RewardBlock& rewardBlock(Grid& grid, std::string name, Reward reward, std::string caption, float iconSize) {
     Node& node = grid.put(grid.content.addChild(std::move(name)));
-    node.add<Image>(kSand, 24).borderColor = kGold;
+    node.add<Image>(kInk, 24).borderColor = kGold;
     auto& block = node.add<RewardBlock>(reward);
     block.amount =
-        label(node, "Amount", std::to_string(reward.amount), bold(iconSize * 0.6f, kInk, Align::Start));
+        label(node, "Amount", std::to_string(reward.amount), bold(iconSize * 0.6f, kWhite, Align::Start));
     at(rewardIcon(block.amount->node(), reward.currency, iconSize), anchor::kLeft, {-iconSize * 0.66f, 0});
-    block.caption = label(node, "Caption", std::move(caption), bold(28));
+    block.caption = label(node, "Caption", std::move(caption), bold(28, kWhite));
     block.tick = emblem(node, "Tick", "check", iconSize, kLeaf).node().setActive(false);
     return block;
 }
@@ -49,6 +49,7 @@ PanelFrame slidingPanel(Node& canvas, const std::string& name, std::string title
     frame.paragraph("Subtitle", std::move(subtitle), plain(28), 4);
     ScrollView& list = scrollView(frame.row("List", kListHeight, 16));
     list.node().fill(Insets::sides(-16));
+    list.node().add<Image>(kNight, kRadius);
     Node& footer = frame.row("Footer", 20, 16);
 
     Node& slider = scaledArea(frame.root, "Slide", kSlideUnit).addChild(name).fill();
@@ -83,7 +84,7 @@ Node& daysToWait(Node& footer) {
 Node& balancePill(Node& parent, std::string name, Currency currency) {
     Node& pill = parent.addChild(std::move(name)).place(anchor::kCentre, {0, 0}, {172, 64});
     pill.add<Image>(kPaper.withAlpha(0.16f), kRound);
-    Text& count = label(pill, "Text", std::to_string(balance(currency)), bold(30, kPaper));
+    Text& count = label(pill, "Text", "", bold(30, kPaper));
     count.node().fill({.left = 62, .right = 14});
     count.style.wraps = false;
     count.style.shrinksTo = 0.4f;
@@ -128,6 +129,7 @@ void addQuestPanel(Node& canvas, Button& opener) {
     for (const auto& [description, reward] : questRewards) {
         const auto name = fmt::format("Quest_{}", quests.allQuests.size() + 1);
         RewardBlock& block = rewardBlock(grid, name, reward, std::string(description), 54);
+        block.caption->node().setSiblingIndex(0);
         block.caption->style.align = Align::Start;
         block.caption->node().fill({.left = 24, .right = 170});
         block.amount->node().place(anchor::kRight, {-50, 0}, {76, 60});

@@ -63,7 +63,7 @@ void addVersePicture(Scene& scene, Node& canvas) {
     studio.add<Canvas>(kReferenceSize).setCamera(&camera);
     Image& picture = studio.addChild("SaveImage").fill().add<Image>(Sprite());
     const auto block = verseOnSky(picture, "Quote", "Author", 46);
-    block.root.sizeDelta.x -= 60;
+    block.root.sizeDelta -= Vec2(60, 40);
     label(picture.node(), "Signature", "Hallowmere", display(28)).node().bandAtBottom(18, 48);
 
     auto& screenshot = camera.node().add<ScreenshotHandler>();

@@ -1,8 +1,8 @@
 // From level to level: the win dialog, the reward pictures, the gallery and the map.
-#include "platform/services/gallery.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "tests/journeys/crossword/fixture.h"
+#include "tests/support/full_gallery.h"
 
 namespace hm::test {
 namespace {
@@ -78,11 +78,6 @@ TEST(CrosswordPictures, AReplayShowsEarlierPartsInGreyAndTheButtonsWaitForTheRev
     EXPECT_EQ(stored("current_level"), 19);
     EXPECT_EQ(stored("UnlockLevelBg"), 10);
 }
-
-struct FullGallery : Gallery {
-    using Gallery::Gallery;
-    bool store(std::string_view, std::string_view, std::string_view) override { return false; }
-};
 
 TEST(CrosswordPictures, ASaveThatFailsIsNotReportedAsDone) {
     const std::pair<Permission, const char*> cases[] = {

@@ -4,7 +4,9 @@
 #include "sentence/play/game_handler.h"
 #include "sentence/play/level_generator.h"
 #include "sentence/play/zoom_popup.h"
+#include "sentence/rules/quests.h"
 #include "tests/journeys/sentence/sentence_journey.h"
+#include "tests/support/full_gallery.h"
 
 namespace hm::test {
 namespace {
@@ -102,6 +104,15 @@ TEST(SentenceGame, AWrongTapOnlySoundsAndEqualWordsAreInterchangeable) {
     EXPECT_EQ(storedText("QTN_QuestsCompleted"), "1_0_0_0_0_0_0_0_0");
 }
 
+TEST(SentenceGame, APressJustOffATabStillCounts) {
+    SentenceJourney game({{"QTN_LevelsCompleted", "0_0_0_19"}});
+    game.player.enterCategory(4);
+    const Rect tab = screenBounds(object("Option0"));
+    game.tap(Vec2(tab.centre().x, tab.max.y + 2));
+    game.wait(0.5);
+    EXPECT_EQ(landed(), 1);
+}
+
 TEST(SentenceGame, ALevelCountsOnceAndIsStillThereAfterARestart) {
     SentenceJourney game({{"QTN_LevelsCompleted", "0_3_0_0_0_0"}});
     game.player.enterCategory(2);
@@ -133,6 +144,15 @@ TEST(SentenceGame, ALevelCountsOnceAndIsStillThereAfterARestart) {
     game.player.solve();
     EXPECT_EQ(textOf("AuthorName"), "Matthew 5:41");
     EXPECT_EQ(storedText("QTN_LevelsCompleted"), "0_4_0_0_0_0");
+}
+
+TEST(SentenceGame, LeavingRightAfterTheLastWordKeepsTheLevel) {
+    SentenceJourney game;
+    game.player.enterCategory(1);
+    for (const auto& word : SentencePlayer::words()) game.player.tapWord(word);
+    game.back();
+    game.waitForScene("QTN_Sub_Cat");
+    EXPECT_EQ(storedText("QTN_LevelsCompleted"), "1_0_0_0_0_0");
 }
 
 TEST(SentenceGame, TheLastLevelLeadsToTheGridWithEveryLevelOpen) {
@@ -229,15 +249,19 @@ TEST(SentencePicture, IsSharedAndSaved) {
     EXPECT_FALSE(isShown("ImageSaved"));
 }
 
-TEST(SentencePicture, IsNotSavedWithoutPermission) {
-    SentenceJourney game({}, {.gallery = {.permission = Permission::Denied}});
-    game.player.enterCategory(1);
-    game.player.solve();
-    game.tap("SaveBtn");
-    game.wait(0.6);
-    EXPECT_TRUE(isShown("GrantPermission"));
-    EXPECT_FALSE(isShown("ImageSaved"));
-    EXPECT_THAT(game.events().names("gallery"), IsEmpty());
+TEST(SentencePicture, ThatCouldNotBeSavedIsNotCalledSavedAndEarnsNoQuest) {
+    for (const auto& [permission, notice] :
+         {std::pair{Permission::Denied, "GrantPermission"}, {Permission::Granted, "ImageNotSaved"}}) {
+        SentenceJourney game({}, {.gallery = {.permission = permission}});
+        currentServices().gallery = std::make_unique<FullGallery>(config());
+        game.player.enterCategory(1);
+        game.player.solve();
+        game.tap("SaveBtn");
+        game.wait(0.6);
+        EXPECT_TRUE(isShown(notice));
+        EXPECT_FALSE(isShown("ImageSaved"));
+        EXPECT_EQ(questState(kKeepPicture), QuestState::NotCompleted);
+    }
 }
 
 }  // namespace

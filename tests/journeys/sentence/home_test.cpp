@@ -129,6 +129,7 @@ TEST(SentencePath, OpensAtTheNextLevelAndFollowsTheCategories) {
 
 TEST(SentenceGifts, AWeekOfThemAndThenAGap) {
     AtSentenceHome game;
+    EXPECT_EQ(textOf("Coins"), "50");
     EXPECT_FALSE(isShown("GiftPanel"));
     game.press("GiftBtn");
     for (int day = 1; day <= 7; ++day) {

@@ -1,9 +1,9 @@
 #include "platform/services/files.h"
-#include "platform/services/gallery.h"
 #include "platform/services/image_codec.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/view.h"
 #include "tests/journeys/wordsearch/fixture.h"
+#include "tests/support/full_gallery.h"
 #include "wordsearch/play/game_manager.h"
 #include "wordsearch/play/read_xml.h"
 
@@ -205,10 +205,6 @@ TEST(WordSearchCard, ShareAndSaveTakeThePictureWithoutTheButtonsOrTheBanner) {
 }
 
 TEST(WordSearchCard, NothingIsCalledSavedThatWasNot) {
-    struct FullGallery : Gallery {
-        using Gallery::Gallery;
-        bool store(std::string_view, std::string_view, std::string_view) override { return false; }
-    };
     for (Permission permission : {Permission::Denied, Permission::ShouldAsk, Permission::Granted}) {
         OnBoard game(1, {.config = {.gallery = {.permission = permission}}});
         currentServices().gallery = std::make_unique<FullGallery>(config());

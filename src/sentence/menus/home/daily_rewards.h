@@ -14,6 +14,7 @@ public:
     RewardBlocks DailyRewards;  // in day order
     Ref<Node> GetItLater;       // child 0 is the number of days, and child 1 the word after it
     std::string buttonName;     // of the block last tapped
+    int dayblockCount = 0;      // how many have popped in
 
     void dayCheck();
     void RewardBlockClicked();
@@ -33,6 +34,7 @@ private:
 class GiftHandler : public SlidingPanel {
 public:
     static inline Ref<GiftHandler>& Instance = processState<Ref<GiftHandler>>();
+    static inline Vec2& DailyRewardPanelPosMax = processState<Vec2>();
 
     GiftHandler(Node& backdrop, Node& giftPanel, RewardBlocks blocks)
         : SlidingPanel(backdrop, giftPanel, std::move(blocks), 0.65f, 0.3f) {}
@@ -47,6 +49,8 @@ public:
 private:
     void onArrived() override;
     void onLeft() override;
+    Vec2& parkedAt() override { return DailyRewardPanelPosMax; }
+    int& nextBlock() override { return DailyRewardsHandler::Instance->dayblockCount; }
 };
 
 // What happens as the gift panel arrives and once it has gone.

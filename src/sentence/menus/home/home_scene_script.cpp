@@ -23,13 +23,14 @@ constexpr float kUpward = 1, kDownward = -1;
 
 void HomeSceneScript::onCreate() {
     Instance = this;
-    categoryScreen->anchoredPosition.y = closedY();
+    categoryScreen->anchoredPosition = categoryScreenOrigPos();
 }
 
 void HomeSceneScript::onStart() {
     differenceInY = slideUp->node().localPosition().y - categoryScreen->localPosition().y;
     InitialSlideUpYPosition = slideUp->node().anchoredPosition.y;
     device().multiTouch = false;
+    showBalances();
     if (std::exchange(backFromGamePlay, false))
         SlideUpClick();
     else
@@ -37,7 +38,7 @@ void HomeSceneScript::onStart() {
 }
 
 void HomeSceneScript::onScreenResized() {
-    differenceInY = InitialSlideUpYPosition - areaHeight() / 2 - closedY();
+    differenceInY = InitialSlideUpYPosition - areaHeight() / 2 - categoryScreenOrigPos().y;
     settle(open_);
 }
 
@@ -68,7 +69,7 @@ void HomeSceneScript::follow(DragHandle& handle, float direction, float drawerBe
     const Node& area = *grip.parent();
     const float pulled =
         screenToLocal(area, handle.touch.position).y - screenToLocal(area, handle.touch.pressPosition).y;
-    const float travel = std::clamp(pulled * direction, 0.f, kOpenY - closedY());
+    const float travel = std::clamp(pulled * direction, 0.f, kOpenY - categoryScreenOrigPos().y);
     const float step = startPos.y + travel * direction - grip.localPosition().y;
     if (std::abs(step) < 1) return;
 
@@ -132,7 +133,7 @@ void HomeSceneScript::settle(bool open) {
     (open ? slideUp : slideDown)->node().setActive(false);
     move(slideUp->node(), {0, open ? areaHeight() : InitialSlideUpYPosition});
     move(slideDown->node(), {0, kDownHandleY});
-    move(*categoryScreen, {0, open ? kOpenY : closedY()}).onComplete([this] {
+    move(*categoryScreen, open ? Vec2(0, kOpenY) : categoryScreenOrigPos()).onComplete([this] {
         (open_ ? slideDown : slideUp)->node().setActive(true);
     });
 

@@ -50,7 +50,9 @@ public:
 
 private:
     float areaHeight() const { return categoryScreen->size().y; }
-    float closedY() const { return kClosedHeight - areaHeight(); }
+
+    // Where the closed drawer rests.
+    Vec2 categoryScreenOrigPos() const { return {0, kClosedHeight - areaHeight()}; }
 
     // The title and the cross-promotion's icons, which make way for the drawer.
     std::vector<Node*> ornaments() const;

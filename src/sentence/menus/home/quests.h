@@ -12,9 +12,10 @@ class QuestCompletionHandler : public Behaviour {
 public:
     static inline Ref<QuestCompletionHandler>& Instance = processState<Ref<QuestCompletionHandler>>();
 
-    RewardBlocks allQuests;  // in quest order
-    Ref<Node> QuestStatus;   // child 0 is the message
-    Ref<Node> badge;         // on the quest button
+    RewardBlocks allQuests;   // in quest order
+    Ref<Node> QuestStatus;    // child 0 is the message
+    Ref<Node> badge;          // on the quest button
+    int questblockCount = 0;  // how many blocks have popped in
 
     // Completes a quest, unless it has been completed before. Neither needs the home screen.
     static void earn(Quest quest);
@@ -37,6 +38,7 @@ private:
 class QuestHandler : public SlidingPanel {
 public:
     static inline Ref<QuestHandler>& Instance = processState<Ref<QuestHandler>>();
+    static inline Vec2& QuestPanelPosMax = processState<Vec2>();
 
     QuestHandler(Node& backdrop, Node& questPanel, RewardBlocks blocks, ScrollView& list)
         : SlidingPanel(backdrop, questPanel, std::move(blocks), 0.92f, 0.2f), list_(list) {}
@@ -52,6 +54,8 @@ private:
     void onArrived() override { ShowQuestPanel(); }
     void onLeft() override { HideQuestPanel(); }
     void onClosing() override { QuestCompletionHandler::Instance->refresh(); }
+    Vec2& parkedAt() override { return QuestPanelPosMax; }
+    int& nextBlock() override { return QuestCompletionHandler::Instance->questblockCount; }
 
     Ref<ScrollView> list_;
 };

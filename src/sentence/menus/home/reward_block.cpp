@@ -7,6 +7,8 @@ namespace hm::sentence {
 namespace {
 
 constexpr float kDimmed = 0.5f;
+constexpr Color kFace = Color::hex(0x353b5c);
+constexpr Shadow kReadyGlow{.blur = 14, .color = theme::kGold.withAlpha(0.6f)};
 constexpr float kPunch = 1.5f, kPunchTime = 0.3f;
 
 }  // namespace
@@ -17,7 +19,8 @@ void RewardBlock::show(State state) {
 
     const bool ready = state == State::Ready;
     Image& face = *node().get<Image>();
-    face.color = ready ? theme::kGold.toward(kWhite, 0.7f) : theme::kSand.withAlpha(kDimmed);
+    face.color = kFace.withAlpha(ready ? 1 : kDimmed);
+    face.shadow = ready ? kReadyGlow : Shadow{};
     face.borderWidth = ready ? 4 : 0;
     amount->node().alpha = caption->node().alpha = ready ? 1 : kDimmed;
 }

@@ -1,4 +1,5 @@
-// A button that holds a reward: a day of the gifts, or a quest.
+// A button that holds a reward: a day of the gifts, or a quest. Its labels are white and it stands on a
+// dark ground, because nothing else is still readable at the half strength of a block that is not ready.
 #pragma once
 
 #include "platform/ui/button.h"

@@ -44,7 +44,8 @@ bool SettingsHandler::flip(std::string_view switchKey, std::string_view eventNam
 }
 
 void SettingsHandler::OnSoundsBtnClicked() {
-    log::info("SFX turned {}", flip(SettingsDefaultsHandler::SOUNDS, "SFX") ? "on" : "off");
+    const bool on = flip(SettingsDefaultsHandler::SOUNDS, "SFX");
+    log::info("SFX turned {}", on ? "on" : "off");
 }
 
 void SettingsHandler::OnMusicBtnClicked() {

@@ -19,9 +19,13 @@ SlidingPanel::SlidingPanel(Node& backdrop, Node& panel, RewardBlocks blocks, flo
       panel_(panel),
       blocks_(std::move(blocks)),
       blockScale_(blockScale),
-      popTime_(popTime),
-      parked_(panel.anchoredPosition) {
+      popTime_(popTime) {
     for (const auto& block : blocks_) block->node().restAt(blockScale);
+}
+
+void SlidingPanel::onStart() {
+    parkedAt() = panel_->anchoredPosition;
+    hide();
 }
 
 void SlidingPanel::open() {
@@ -42,9 +46,9 @@ void SlidingPanel::popBlocksIn() {
 }
 
 Routine SlidingPanel::RewardsBlockPopup() {
-    for (const auto& block : blocks_) {
+    while (nextBlock() < std::ssize(blocks_)) {
         co_await seconds(kPopInterval);
-        tween::scaleTo(block->node(), Vec3(blockScale_), popTime_).ease(Ease::OutBack);
+        tween::scaleTo(blocks_[nextBlock()++]->node(), Vec3(blockScale_), popTime_).ease(Ease::OutBack);
     }
 }
 
@@ -55,11 +59,12 @@ void SlidingPanel::close() {
     onClosing();
     fadeBackdropOut(*backdrop_, kPanelFadeOutTime);
     tween::killAll(panel_);
-    tween::moveAnchoredTo(*panel_, -parked_, kLeaveTime).onComplete([this] { onLeft(); });
+    tween::moveAnchoredTo(*panel_, -parkedAt(), kLeaveTime).onComplete([this] { onLeft(); });
 }
 
 void SlidingPanel::RewardsBlockPopDown() {
     stopRoutines();
+    nextBlock() = 0;
     for (const auto& block : blocks_) {
         tween::killAll(block->node());
         block->node().scale = Vec3(0);
@@ -69,7 +74,7 @@ void SlidingPanel::RewardsBlockPopDown() {
 void SlidingPanel::hide() {
     RewardsBlockPopDown();
     tween::killAll(panel_);
-    panel_->anchoredPosition = parked_;
+    panel_->anchoredPosition = parkedAt();
     backdrop_->setActive(false);
 }
 

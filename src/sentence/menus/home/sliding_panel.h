@@ -12,7 +12,7 @@ using RewardBlocks = std::vector<Ref<RewardBlock>>;
 
 class SlidingPanel : public Behaviour {
 public:
-    // `panel` stands parked, somewhere below its backdrop.
+    // `panel` stands parked, out of sight above its backdrop.
     SlidingPanel(Node& backdrop, Node& panel, RewardBlocks blocks, float blockScale, float popTime);
 
     bool panelOpened = false;
@@ -20,7 +20,7 @@ public:
     // True when it closed the panel.
     bool OnBackPressed();
 
-    void onStart() override { hide(); }
+    void onStart() override;
 
 protected:
     void open();
@@ -33,6 +33,10 @@ protected:
     virtual void onLeft() = 0;
     virtual void onClosing() {}
 
+    // Where the panel waits, and which block pops in next.
+    virtual Vec2& parkedAt() = 0;
+    virtual int& nextBlock() = 0;
+
 private:
     // The blocks grow one after another, and go all at once.
     Routine RewardsBlockPopup();
@@ -41,7 +45,6 @@ private:
     Ref<Node> backdrop_, panel_;
     RewardBlocks blocks_;
     float blockScale_, popTime_;
-    Vec2 parked_;
 };
 
 }  // namespace hm::sentence
