@@ -100,7 +100,8 @@ TEST(VerseProgress, DamagedEntriesReadAsTheirDefaultsAndGoodOnesSurviveAWrite) {
     EXPECT_THAT(settings().getString("LevelCompletString", ""),
                 testing::MatchesRegex("7_1_-3_250_9(_0){33}"));
     EXPECT_EQ(progress::completedLevels(3), 0);
-    EXPECT_EQ(progress::finishedCategories(), 1);
+    EXPECT_TRUE(progress::isFinished(4));
+    EXPECT_EQ(progress::finishedCategories(), 0);
     EXPECT_THAT((std::array{progress::levelCount(1), progress::levelCount(2), progress::levelCount(9)}),
                 ElementsAre(100, 100, 50));
     for (auto [category, locked] : {std::pair(1, true), {2, false}, {3, false}, {5, false}, {6, true}})

@@ -60,7 +60,9 @@ void ShareOverlay::share(ShareRequest request) {
     popup.row("Picture", 400).add<Image>(Sprite(pictureOf(request)), Image::Fit::Contain, 16);
     TextStyle verbatim = theme::plain(26);
     verbatim.tags = false;
-    popup.paragraph("Message", replaceAll(trim(request.text), "\n", " "), verbatim);
+    // Only the opening line: the store links after it are long, or empty where none is configured.
+    const std::string_view text = trim(request.text);
+    popup.paragraph("Message", std::string(trim(text.substr(0, text.find('\n')))), verbatim);
 
     Sheet& sheet = canvas.add<Sheet>(std::move(request));
     popup.mainButton("CopyText", "Copy text", 24).onClick(sheet, &Sheet::copyText);

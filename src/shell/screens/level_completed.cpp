@@ -3,7 +3,6 @@
 #include "crossword/rules/constants.h"
 #include "crossword/rules/prefs.h"
 #include "platform/core/log.h"
-#include "platform/services/settings.h"
 #include "sentence/rules/progress.h"
 #include "verse/handoff.h"
 #include "verse/rules/progress.h"
@@ -14,11 +13,6 @@ namespace {
 
 // Any progress at all shows as a dot.
 constexpr float kLeastShown = 0.06f;
-
-// For the games that store the level to play next.
-int levelsBefore(std::string_view key) {
-    return std::max(settings().getInt(key, 1), 1) - 1;
-}
 
 }  // namespace
 
@@ -35,7 +29,7 @@ void LevelCompleted::onCreate() {
 
 void LevelCompleted::SetCompletedLevels() {
     Cat_Completed.show(verse::progress::finishedCategories(), verse::kCategoryCount);
-    Path_Completed.show(levelsBefore("RandomModeCompleteLevel"), verse::TotalPathLevels);
+    Path_Completed.show(verse::progress::pathLevel() - 1, verse::TotalPathLevels);
     Crossword_Completed.show(crossword::Prefs::UnlockedLevel(), crossword::Const::TOTAL_LEVEL);
     Glimfold_Completed.show(wordsearch::frontierLevel() - 1, wordsearch::kLevelCount);
     Strandory_Completed.show(GetQTNLevelsCompletedCount(), sentence::verseTable().size());

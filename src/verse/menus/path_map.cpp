@@ -5,6 +5,7 @@
 #include "ads/interstitials.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
+#include "platform/services/toasts.h"
 #include "shell/services/transition_manager.h"
 #include "theme/popup.h"
 #include "toolkit/audio/sfx_sound.h"
@@ -50,6 +51,7 @@ void RandomLevelController::RandomLevelClicked() {
         AdsController::Instance->LoadWatchRewardAdDiaglogToUnlockLevels(kLevelsPerAd);
     } else {
         SFXsound::PlaySound("Pmwrongsound");
+        toasts().show(fmt::format("Play on from level {} to reach this one", CurrentPAthLevel));
     }
 }
 
@@ -61,9 +63,7 @@ void RandomLevelController::AfterViewedPathRewardAd() {
 }
 
 void RandomLevelController::backtoMain() {
-    LoadInterstitialAds::LoadInterstitial(false);
-    SFXsound::PlaySound("back button");
-    goToScene(scene_index::kGameSelection);
+    leaveThroughAdTo(scene_index::kGameSelection);
 }
 
 std::string RandomLevelController::GetRewardAdText() {

@@ -81,6 +81,7 @@ private:
     void ShowHintPop();
     void LoadNextWord();
 
+    void FeedBackPopUp_insta();
     void advance();
     void PathCurrentLevel();
 

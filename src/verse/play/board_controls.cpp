@@ -86,9 +86,7 @@ void MainGamePlayController::BackToLevel() {
 }
 
 void MainGamePlayController::BackToCatFromSubCat() {
-    LoadInterstitialAds::LoadInterstitial(false);
-    SFXsound::PlaySound("back button");
-    goToScene(scene_index::kVerseCategories);
+    leaveThroughAdTo(scene_index::kVerseCategories);
 }
 
 void MainGamePlayController::NoInternetConnection_close() {

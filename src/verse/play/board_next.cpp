@@ -31,8 +31,13 @@ void script::LoadNextLoadPopUp2() {
     ++Selected_Level;
     if (NextLoadPopUp) NextLoadPopUp->destroy();
     ResetDataMainGamePlay();
-    if (!progress::surveyDue()) return advance();
+    if (progress::surveyDue())
+        FeedBackPopUp_insta();
+    else
+        advance();
+}
 
+void script::FeedBackPopUp_insta() {
     const auto survey = [this](Node& parent) -> Node& {
         return difficultySurvey(parent, [this] { FeedBackClose(); });
     };

@@ -63,6 +63,7 @@ void LetterCircle::onTriggerEnter(Collider& other) {
     if (++DoneCount > 1) return stepBack();
     board_.CLManager->SetCLinePoint(node().position());
     addLetter();
+    log::info("{}", node().child(0).name);
     RemoveLineOnMouseMove();
 }
 

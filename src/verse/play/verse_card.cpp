@@ -21,7 +21,8 @@ namespace {
 
 constexpr const char* kAlbum = "Mossquill";
 constexpr const char* kPictureFile = "Mossquill.png";
-constexpr const char* kInvitation = "I solved this verse via a new Moss quill game. Download and play now: ";
+constexpr const char* QuoteShareMessage =
+    "I solved this verse via a new Moss quill game. Download and play now: ";
 
 // The card is drawn afresh at this width, so the picture is whole and sharp however small the window is.
 constexpr int kPictureWidth = 1080;
@@ -40,7 +41,7 @@ void NextLoadPopUp::onCreate() {
     for (Text* text : {quote, writer, WaterMark}) text->color = textColorOn(board.tempbg);
     picture->sprite = backgroundPath(board.tempbg);
     shareBadge->setActive(progress::hints() < 1);
-    showButtons(true);
+    Activatebtns();
 }
 
 void NextLoadPopUp::showButtons(bool shown) {
@@ -51,9 +52,9 @@ void NextLoadPopUp::showButtons(bool shown) {
 }
 
 Bitmap NextLoadPopUp::capture() {
-    showButtons(false);
+    DeActivatebtns();
     Bitmap card = captureObject(picture->node(), kPictureWidth);
-    showButtons(true);
+    Activatebtns();
     return card;
 }
 
@@ -62,11 +63,16 @@ void NextLoadPopUp::ShareQuote() {
     run(share());
 }
 
+void NextLoadPopUp::shareWithAnyApp() {
+    shareBtnName.clear();
+    run(share());
+}
+
 Routine NextLoadPopUp::share() {
     co_await endOfFrame();
     writeAndSharePicture({.file = kPictureFile,
                           .picture = capture(),
-                          .text = withStoreLinks(kInvitation),
+                          .text = withStoreLinks(QuoteShareMessage),
                           .targetApp = shareBtnName == "Instagram" ? AppexstistOrNOt::kPackage : ""});
     events::logWithMode("Image shared");
     IncreaseHint();
@@ -81,7 +87,7 @@ void NextLoadPopUp::IncreaseHint() {
 void NextLoadPopUp::SaveQuote() {
     const Permission permission = checkGalleryPermission();
     if (permission == Permission::Granted) run(save());
-    if (permission == Permission::Denied) showNote(*permissionNote);
+    if (permission == Permission::Denied) showPermissionNote();
 }
 
 Routine NextLoadPopUp::save() {
@@ -92,7 +98,7 @@ Routine NextLoadPopUp::save() {
     events::logWithMode("Image Saved");
     co_await seconds(0.2);
     flash->destroy();
-    showNote(*savedNote);
+    showSavedNote();
 }
 
 void NextLoadPopUp::showNote(Node& note) {

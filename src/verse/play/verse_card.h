@@ -35,6 +35,12 @@ public:
     void SaveQuote();
     void LoadNextLevel();
 
+    // Shares with no app chosen beforehand, whichever button was pressed.
+    void shareWithAnyApp();
+
+    void showSavedNote() { showNote(*savedNote); }
+    void showPermissionNote() { showNote(*permissionNote); }
+
     // The popup that asks for a name before sharing, which the card carries but does not open by itself.
     void showUserNamePop() { userNamePopup->setActive(true); }
     void OKUserNamePop();
@@ -43,6 +49,8 @@ public:
     void onCreate() override;
 
 private:
+    void Activatebtns() { showButtons(true); }
+    void DeActivatebtns() { showButtons(false); }
     void showButtons(bool shown);
     Bitmap capture();
     Routine share();

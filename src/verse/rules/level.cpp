@@ -11,8 +11,6 @@
 namespace hm::verse {
 namespace {
 
-constexpr size_t kMostWords = 2;
-
 bool isPlayable(const OrvellaGameLevel& level) {
     const auto words = split(level.Words, ',');
     const auto hasLayout = [](const std::string& word) { return !layoutsFor(characterCount(word)).empty(); };

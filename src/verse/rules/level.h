@@ -9,6 +9,10 @@
 
 namespace hm::verse {
 
+// What the board can ask: how many hidden words, and of how many letters.
+constexpr size_t kMostWords = 2;
+constexpr size_t kShortestWord = 3, kLongestWord = 8;
+
 struct OrvellaGameLevel {
     std::string Quote;  // the verse cut at each hidden word, the pieces joined by "-"
     std::string Author;

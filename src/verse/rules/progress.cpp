@@ -8,7 +8,7 @@
 namespace hm::verse::progress {
 namespace {
 
-constexpr int kLongCategories = 8, kLongCategory = 100, kShortCategory = 50;
+constexpr int kLongCategory = 100, kShortCategory = 50;
 constexpr int kOpenCategories = 4;
 
 // One number for each category, stored as one string.
@@ -94,7 +94,8 @@ bool isFinished(int category) {
 
 int finishedCategories() {
     int finished = 0;
-    for (int category = 1; category <= kCategoryCount; ++category) finished += isFinished(category);
+    for (int category = 1; category <= kCategoryCount; ++category)
+        finished += kCompleted.at(category) == levelCount(category);
     return finished;
 }
 

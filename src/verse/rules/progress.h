@@ -4,6 +4,8 @@
 
 namespace hm::verse::progress {
 
+constexpr int kLongCategories = 8;  // the first ones, which have twice the levels of the rest
+
 // Stores the first-run value of each key that is absent. `openPathLevels` is how many are open without ads.
 void writeDefaults(int openPathLevels);
 
@@ -15,6 +17,8 @@ int packagedLevels(int category);
 int levelCount(int category);
 int completedLevels(int category);
 bool isFinished(int category);
+
+// For the progress text, which gives no credit for a count that play could not have reached.
 int finishedCategories();
 
 // Raises the count, unless the level was finished before.

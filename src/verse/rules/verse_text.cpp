@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/core/log.h"
 #include "platform/core/strings.h"
 
 namespace hm::verse {
 namespace {
-
-constexpr std::string_view CapitalWord[] = {"lord", "god", "jesus", "christ", "yahweh"};
 
 std::string withCapitalIfName(const std::string& word) {
     return std::ranges::find(CapitalWord, word) != std::end(CapitalWord) ? ToUpperFirstLetter(word) : word;
@@ -48,8 +47,10 @@ std::string verseWithBlanks(std::span<const std::string> pieces, std::span<const
 }
 
 std::string MakefullQuote(std::span<const std::string> pieces, std::span<const std::string> words) {
-    return ToUpperFirstLetter(
-        fillGaps(pieces, words, [](const std::string& word) { return withCapitalIfName(toLower(word)); }));
+    return ToUpperFirstLetter(fillGaps(pieces, words, [](const std::string& word) {
+        log::info("{}", toLower(word));
+        return withCapitalIfName(toLower(word));
+    }));
 }
 
 std::string ToUpperFirstLetter(std::string text) {

@@ -7,6 +7,9 @@
 
 namespace hm::verse {
 
+// The found words that keep a capital wherever they stand.
+constexpr std::string_view CapitalWord[] = {"lord", "god", "jesus", "christ", "yahweh"};
+
 // One string for each character.
 std::vector<std::string> lettersOf(std::string_view word);
 

@@ -21,6 +21,8 @@ constexpr float kFootOfVerse = 0.54f;
 
 Node& addRing(Node& body) {
     Node& ring = theme::wheelPlate(body, "Wheel", kPlateDiameter);
+    // Dark, or the pale circles would be lost against snow, and a low moon be taken for one of them.
+    ring.get<Image>()->color = theme::kNight.withAlpha(0.42f);
     theme::at(ring, {0.5f, 0.04f}, {0, kPlateDiameter / 2 - 20});
     for (int i = 1; i <= kAnchorCount; ++i)
         theme::at(ring.addChild(fmt::format("B_{}", i)), anchor::kCentre, anchorPosition(i)).tag = "Points";

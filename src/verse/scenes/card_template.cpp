@@ -47,6 +47,14 @@ void addButtons(theme::Popup& popup, NextLoadPopUp& card) {
         popup.mainButton("NextBtn", "Next", 24).onClick(card, &NextLoadPopUp::LoadNextLevel).node();
 }
 
+// At the picture's foot, clear of the buttons. It belongs to the panel, so that it is never in a capture.
+Node& noteOnPicture(theme::Popup& popup, std::string name, std::string message) {
+    constexpr float kAbovePanelFoot = 310;
+    Node& note = theme::note(popup.panel, std::move(name), std::move(message));
+    note.anchoredPosition.y = kAbovePanelFoot;
+    return note.setActive(false);
+}
+
 void addUserNamePopup(Node& root, NextLoadPopUp& card) {
     auto popup = theme::popup(root, "UserNamePopUp", {.title = "Your name"});
     card.userNameField = theme::inputField(popup.panel, "UserNameField", "Name");
@@ -66,9 +74,8 @@ Node& cardTemplate(Node& canvas) {
     auto& card = popup.root.add<NextLoadPopUp>();
     addPicture(popup, card);
     addButtons(popup, card);
-    card.savedNote = theme::note(popup.root, "SavedNote", "Saved to your pictures").setActive(false);
-    card.permissionNote =
-        theme::note(popup.root, "PermissionNote", "Saving pictures is not allowed").setActive(false);
+    card.savedNote = noteOnPicture(popup, "SavedNote", "Saved to your pictures");
+    card.permissionNote = noteOnPicture(popup, "PermissionNote", "Saving is not allowed");
     addUserNamePopup(popup.root, card);
     return popup.root;
 }

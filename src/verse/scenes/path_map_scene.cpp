@@ -31,7 +31,7 @@ public:
                 static_cast<int>(glm::distance(trailAt(level), trailAt(level + 1)) / kDotSpacing);
             for (int dot = 1; dot < dots; ++dot) {
                 const Vec2 place = trailAt(level + static_cast<float>(dot) / dots);
-                painter.circle(place, 9, theme::kInk.withAlpha(0.55f));
+                painter.circle(place, 9.5f, theme::kInk.withAlpha(0.55f));
                 painter.circle(place, 7, level < UnlockPath ? theme::kGold : theme::kPaper);
             }
         }
@@ -48,7 +48,7 @@ void addStone(Node& stones, int level, RandomLevelController& map) {
 Node& currentLevelRing(Node& parent) {
     Image& ring = parent.addChild("CurrentLevel").fill(Insets::all(-16)).add<Image>(kClear, kRound);
     ring.borderWidth = 8;
-    ring.borderColor = theme::kPaper;
+    ring.borderColor = theme::kRose;
     theme::at(theme::emblem(ring.node(), "Play", "play_arrow", 52, theme::kRose), anchor::kTopRight,
               {-18, -18});
     return ring.node();

@@ -3,6 +3,8 @@
 
 #include "tools/content/verse/level_generator.h"
 #include "tools/content/verse/level_source.h"
+#include "verse/handoff.h"
+#include "verse/rules/progress.h"
 
 namespace hm::content {
 namespace {
@@ -109,9 +111,10 @@ TEST(VerseLevelList, NeedsVariedWordsAndARisingDifficulty) {
 
 TEST_F(VerseLevelsTest, ImportsEveryLevelOfASourceOrNone) {
     const auto levels = list({"Psalm 23:1 | LACK", "Genesis 1:3 | GOD"});
-    std::vector<LevelList> categories(kCategoryCount, LevelList(levelsIn(1), levels[0]));
+    std::vector<LevelList> categories(verse::kCategoryCount,
+                                      LevelList(verse::progress::packagedLevels(1), levels[0]));
     categories[2][11] = list({"Psalm 23:1 | YAHWEH SHEPHERD"}).front();
-    const LevelList shortPath(kPathLevels - 1, levels[1]);
+    const LevelList shortPath(verse::TotalPathLevels - 1, levels[1]);
     writeTextFile(folder / "categories.xml", levelSourceXml(categories));
     writeTextFile(folder / "path.xml", levelSourceXml({&shortPath, 1}));
     const levelGenerator importer(folder / "categories.xml", folder / "path.xml", folder);

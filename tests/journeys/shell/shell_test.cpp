@@ -198,6 +198,10 @@ TEST(GameSelection, ShowsEachGamesProgressWhateverIsStored) {
     game.open("GameSelection");
     EXPECT_THAT(texts(), ElementsAre("2/38", "412/1600", "201/201", "200/200", "23/120"));
 
+    settings().setInt("RandomModeCompleteLevel", 5000);
+    game.open("GameSelection");
+    EXPECT_EQ(textOf("Path_Completed"), "1599/1600") << "as at the path's last level, which is what opens";
+
     for (const char* key : {"RandomModeCompleteLevel", "unlocked_level", "GlimfoldCurrentLevel"})
         settings().setInt(key, std::numeric_limits<int>::min());
     settings().setInt("LevelCompletString", 7);

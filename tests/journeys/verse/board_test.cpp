@@ -1,4 +1,5 @@
 #include "verse/play/board.h"
+#include "ads/ad_network_handler.h"
 #include "platform/core/strings.h"
 #include "platform/motion/line.h"
 #include "platform/ui/button.h"
@@ -169,6 +170,19 @@ TEST(VerseBoard, GivesOneHintAWordFreeAtFirstAndThenForAnAd) {
     EXPECT_THAT(game.takeAnalytics(), ElementsAre(StartsWith("Reward ad Displayed From Path|Level No: |"),
                                                   StartsWith("Path Level Hint used |Level No|"),
                                                   StartsWith("Reward Ad Completed From Path|Level No: |")));
+    game.player.solve();
+}
+
+TEST(VerseBoard, IsGivenBackWhenTheAdForAHintCannotBeShownAfterAll) {
+    VerseJourney game({{"HintCount", 0}});
+    game.tap("Hint");
+    game.wait(0.7);
+    game.tap("AdYes");
+    currentServices().config.ads.failure = AdFailure::Load;
+    AdNetworkHandler::RequestRewardBasedVideoAd();
+    game.await("the dialog", [] { return isShown("NointernetConnectDialog"); });
+    game.tap("CloseBtn");
+    EXPECT_EQ(textOf("Maintxt"), "");
     game.player.solve();
 }
 

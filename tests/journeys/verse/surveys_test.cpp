@@ -91,6 +91,25 @@ TEST_F(Surveys, TheSignUpChecksItsFormSurvivesBadRepliesAndKeepsTheAddressOutOfT
     EXPECT_THAT(logged, Not(HasSubstr("ruth")));
 }
 
+TEST_F(Surveys, TheBackKeyClosesAFormRatherThanTheScreenUnderIt) {
+    VerseJourney game({{"FeedbackCounter", 14}}, "Play_Categories", config());
+    for (const char* button : {"EmailRegistration", "MoreLevelBtn"}) {
+        game.tap(button);
+        game.back();
+        EXPECT_FALSE(isShown("CloseBtn")) << button;
+    }
+    game.tap("Cat_1");
+    game.player.waitForBoard();
+    game.player.solve();
+    game.tap("NextBtn");
+    game.wait(1);
+    game.closeInterruptions();
+    game.back();
+    game.player.waitForBoard();
+    EXPECT_EQ(textOf("LevelNumber"), "Level 2");
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST(SignUp, KnowsAnAddressAndIsLeftOffWithoutAHost) {
     for (const char* good : {"a@bc.de", "first.last-x@mail.example.org"})
         EXPECT_TRUE(isValidEmail(good)) << good;

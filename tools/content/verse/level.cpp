@@ -6,22 +6,21 @@
 #include "platform/core/strings.h"
 #include "tools/content/scripture/verse_text.h"
 #include "tools/content/scripture/word_list.h"
+#include "verse/rules/level.h"
+#include "verse/rules/verse_text.h"
 
 namespace hm::content {
 namespace {
 
+using verse::kLongestWord, verse::kMostWords, verse::kShortestWord;
+
 constexpr int kShortestVerse = 30;
 constexpr int kLongestVerse = 200;
-constexpr size_t kShortestWord = 3;
-constexpr size_t kLongestWord = 8;
-constexpr size_t kMostWords = 2;
 constexpr int kFamiliarListSize = 35;
 
 // The board writes a found word in lower case, but for these and the verse's first letter.
-constexpr std::string_view kCapitalWords[] = {"LORD", "GOD", "JESUS", "CHRIST", "YAHWEH"};
-
 bool isCapitalWord(std::string_view word) {
-    return std::ranges::count(kCapitalWords, word) > 0;
+    return std::ranges::count(verse::CapitalWord, toLower(word)) > 0;
 }
 
 bool isCapital(char c) {

@@ -6,6 +6,9 @@
 #include <pugixml.hpp>
 
 #include "tools/content/scripture/content_file.h"
+#include "verse/handoff.h"
+#include "verse/rules/level.h"
+#include "verse/rules/progress.h"
 
 namespace hm::content {
 namespace {
@@ -22,9 +25,9 @@ struct Import {
 std::vector<Import> categoryImports(const fs::path& assetFolder, int lastCategory) {
     std::vector<Import> imports;
     for (int category = 1; category <= lastCategory; ++category) {
-        for (int level = 1; level <= levelsIn(category); ++level) {
+        for (int level = 1; level <= verse::progress::packagedLevels(category); ++level) {
             imports.push_back(
-                {category, level, assetFolder / fmt::format("LevelsData/Level_{}_{}.json", category, level)});
+                {category, level, assetFolder / (verse::categoryLevelPath(category, level) + ".json")});
         }
     }
     return imports;
@@ -61,20 +64,21 @@ levelGenerator::levelGenerator(fs::path categoryFile, fs::path pathFile, fs::pat
       dataPath(readTextFile(pathFile_)) {}
 
 void levelGenerator::FillGameLevelData() const {
-    importAll(data, categoryFile_, categoryImports(assetFolder_, kCategoryCount));
+    importAll(data, categoryFile_, categoryImports(assetFolder_, verse::kCategoryCount));
 }
 
 void levelGenerator::DataFillGameLevelData() const {
     std::vector<Import> imports;
-    for (int level = 1; level <= kPathLevels; ++level) {
-        imports.push_back({1, level, assetFolder_ / fmt::format("PathLevelsData/Level_{}.json", level)});
+    for (int level = 1; level <= verse::TotalPathLevels; ++level) {
+        imports.push_back({1, level, assetFolder_ / (verse::pathLevelPath(level) + ".json")});
     }
     importAll(dataPath, pathFile_, imports);
 }
 
 std::vector<fs::path> createObject(const fs::path& assetFolder) {
     std::vector<fs::path> files;
-    for (const Import& each : categoryImports(assetFolder, kLongCategoryCount)) files.push_back(each.record);
+    for (const Import& each : categoryImports(assetFolder, verse::progress::kLongCategories))
+        files.push_back(each.record);
     return files;
 }
 

@@ -8,14 +8,6 @@
 
 namespace hm::content {
 
-constexpr int kCategoryCount = 38;
-constexpr int kLongCategoryCount = 8;
-constexpr int kPathLevels = 1600;
-
-constexpr int levelsIn(int category) {
-    return category <= kLongCategoryCount ? 100 : 50;
-}
-
 // A source that is not XML, or lacks a level or an attribute, throws ContentError before any of its
 // records is written.
 class levelGenerator {
@@ -25,6 +17,10 @@ public:
 
     void FillGameLevelData() const;      // LevelsData/Level_<category>_<level>.json
     void DataFillGameLevelData() const;  // PathLevelsData/Level_<level>.json
+
+    // The second action on each source file, which has no work to do: an import is complete in one pass.
+    void finishCategories() const {}
+    void finishPath() const {}
 
 private:
     std::filesystem::path categoryFile_;

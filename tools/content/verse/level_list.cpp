@@ -3,7 +3,8 @@
 #include <map>
 
 #include "platform/core/strings.h"
-#include "tools/content/verse/level_generator.h"
+#include "verse/handoff.h"
+#include "verse/rules/progress.h"
 
 namespace hm::content {
 namespace {
@@ -60,11 +61,12 @@ VerseLevels readVerseLevels(const fs::path& folder, const Scripture& scripture) 
     };
 
     VerseLevels all;
-    for (int category = 1; category <= kCategoryCount; ++category) {
-        all.categories.push_back(readList(categoryFile(folder / "categories", category), levelsIn(category)));
+    for (int category = 1; category <= verse::kCategoryCount; ++category) {
+        all.categories.push_back(readList(categoryFile(folder / "categories", category),
+                                          verse::progress::packagedLevels(category)));
     }
     checkSharedVerses(all.categories);
-    all.path = readList(folder / "path.txt", kPathLevels);
+    all.path = readList(folder / "path.txt", verse::TotalPathLevels);
     return all;
 }
 

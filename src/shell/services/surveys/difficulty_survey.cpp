@@ -2,6 +2,7 @@
 
 #include "platform/core/strings.h"
 #include "platform/services/settings.h"
+#include "platform/ui/input.h"
 #include "shell/services/surveys/survey_form.h"
 #include "theme/popup.h"
 
@@ -31,6 +32,7 @@ Node& difficultySurvey(Node& canvas, std::function<void()> closed) {
     popup.quietButton("Perfect", "Just right").onClick(survey, &FeedBackscript::FeedbackDone);
     popup.quietButton("tough", "Too hard").onClick(survey, &FeedBackscript::FeedbackDone);
     popup.close->onClick(survey, &FeedBackscript::CloseFeedbackPopUp);
+    popup.root.add<BackKeyCatcher>([&survey] { survey.CloseFeedbackPopUp(); });
     return popup.root;
 }
 

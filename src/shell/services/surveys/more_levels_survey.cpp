@@ -1,6 +1,7 @@
 #include "shell/services/surveys/more_levels_survey.h"
 
 #include "platform/services/settings.h"
+#include "platform/ui/input.h"
 #include "shell/services/surveys/survey_form.h"
 #include "theme/popup.h"
 
@@ -60,6 +61,7 @@ Node& Feedback_MoreLevel::FeedbackPopUp(Node& parent) {
     popup.mainButton("YesBtn", "Yes, please").onClick(*this, &Feedback_MoreLevel::YesFeedback);
     popup.quietButton("NoBtn", "No, thank you").onClick(*this, &Feedback_MoreLevel::NoFeedback);
     popup.close->onClick(*this, &Feedback_MoreLevel::ClosePopUp);
+    popup.root.add<BackKeyCatcher>([this] { ClosePopUp(); });
     return popup.root;
 }
 
@@ -69,6 +71,7 @@ Node& Feedback_MoreLevel::FeedbackThankUPopUp(Node& parent) {
     popup.paragraph("Message", "Your answer helps us choose what to make next.");
     popup.mainButton("OKButton", "OK").onClick(*this, &Feedback_MoreLevel::ClosePopUp);
     popup.close->onClick(*this, &Feedback_MoreLevel::ClosePopUp);
+    popup.root.add<BackKeyCatcher>([this] { ClosePopUp(); });
     return popup.root;
 }
 

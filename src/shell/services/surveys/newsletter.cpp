@@ -6,6 +6,7 @@
 #include "platform/scene/fetch.h"
 #include "platform/services/config.h"
 #include "platform/services/settings.h"
+#include "platform/ui/input.h"
 #include "shell/services/surveys/survey_form.h"
 #include "theme/popup.h"
 
@@ -13,7 +14,7 @@ namespace hm {
 namespace {
 
 constexpr const char* kRegisteredKey = "EmailRegistration";
-constexpr const char* kSignUpPath = "/moreapps-survey/wordapps_nl_subs.php?";
+constexpr const char* serverURL = "/moreapps-survey/wordapps_nl_subs.php?";
 
 void enableScreen(bool enabled) {
     enableCategoryScreen(enabled, {"WordSearchBtn", "EmailRegistration"});
@@ -39,6 +40,9 @@ Node& EmailPopUp(Node& parent) {
         theme::quietButton(buttons, "OKButton", "OK", 180).onClick(form, &RegisterController::hidePopup);
     theme::at(*form.OKButton, anchor::kRight, {-90, 0});
     form.CloseBtn = popup.close->onClick(form, &RegisterController::hidePopup);
+    popup.root.add<BackKeyCatcher>([&form] {
+        if (form.CloseBtn->accepts()) form.hidePopup();
+    });
     return popup.root;
 }
 
@@ -100,7 +104,7 @@ void RegisterController::SendDataToServer() {
 
 Routine RegisterController::send(std::string address) {
     const FormFields query{{"email", address}, {"app_name", "Tavenor Games"}, {"platform", "GooglePlay"}};
-    const std::string url = addressOn(config().hosts.survey, kSignUpPath + encodeForm(query));
+    const std::string url = addressOn(config().hosts.survey, serverURL + encodeForm(query));
     const HttpResponse reply = co_await fetch(url);
 
     if (reply.ok && (reply.body == "Success" || reply.body == "already exist")) {
