@@ -5,6 +5,7 @@
 #include "crossword/rules/prefs.h"
 #include "platform/core/strings.h"
 #include "platform/scene/world.h"
+#include "platform/services/settings.h"
 #include "shell/services/transition_manager.h"
 #include "theme/level_grid.h"
 #include "toolkit/audio/sfx_sound.h"
@@ -20,6 +21,11 @@ void LevelControll::onStart() {
         tile.get<Button>()->setEnabled(level <= frontier);
     }
     AllBtnsParent->getAbove<ScrollView>()->centreOn(AllBtnsParent->child(Prefs::CurrentLevel()));
+}
+
+void LevelControll::showBoardBackground() {
+    if (const std::string path = settings().getString(Prefs::kBackground, ""); !path.empty())
+        bg->sprite = path;
 }
 
 void LevelControll::OnLevel_btnClicked() {

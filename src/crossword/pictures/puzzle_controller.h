@@ -29,7 +29,7 @@ public:
     void RevealNextPart();
     void imageFadeOut() { setButtonsClickable(true); }
 
-    // After the dialog has raised the frontier and the grid has been chosen.
+    // After the grid has been chosen.
     int order() const override { return 1; }
     void onStart() override;
 

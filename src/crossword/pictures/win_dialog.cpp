@@ -17,7 +17,6 @@ constexpr int kMostWinsWithoutAd = 3;
 void WinDialog::onStart() {
     Dialog::onStart();
     title->text = levelTitle();
-    if (Prefs::IsLastLevel()) Prefs::SetUnlockedLevel(Prefs::UnlockedLevel() + 1);
 }
 
 void WinDialog::Show() {

@@ -1,5 +1,5 @@
-// The dialog that ends a level. It opens the next level, paces the interstitials, and leads on to the next
-// board or the gallery. Its picture is a PuzzleController.
+// The dialog that ends a level. It paces the interstitials, and leads on to the next board or the gallery.
+// Its picture is a PuzzleController.
 #pragma once
 
 #include "crossword/pictures/reward_picture.h"

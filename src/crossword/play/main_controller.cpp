@@ -36,6 +36,7 @@ void MainController::onCreate() {
 void MainController::onStart() {
     BaseController::onStart();
     level = Prefs::CurrentLevel();
+    const bool onFrontier = Prefs::IsLastLevel();  // a board that loads full moves the frontier on
     GameState::mainCells.clear();
     hintCostText->text = std::to_string(ConfigController::Config().hintCost);
     pickBoxCostText->text = std::to_string(ConfigController::Config().pickBoxCost);
@@ -52,7 +53,7 @@ void MainController::onStart() {
     bgForPuzzle->get<Image>()->color.a = 0;
     logLevelEvent("Crossword Level opened");
     SethintData();
-    if (Prefs::IsLastLevel()) settings().setInt(Prefs::kFrontierPicture, PuzzleController::ImageNo);
+    if (onFrontier) settings().setInt(Prefs::kFrontierPicture, PuzzleController::ImageNo);
     RateUsController::LoadRateUsDialog();
 }
 

@@ -90,7 +90,9 @@ LineWord* WordRegion::firstUnfinished() const {
 bool WordRegion::CheckGameComplete() {
     SaveLevelProgress();
     if (firstUnfinished()) return false;
+    // Stored together, so that a player who leaves before the win dialog keeps the level.
     ClearLevelProgress();
+    if (Prefs::IsLastLevel()) Prefs::SetUnlockedLevel(Prefs::UnlockedLevel() + 1);
     MainController::instance->OnComplete();
     return true;
 }

@@ -31,7 +31,7 @@ public:
     // `word` is in upper case.
     void CheckAnswer(const std::string& word);
 
-    // Stores the board, and ends the level if every entry is shown.
+    // Stores the board. If every entry is shown, it ends the level and opens the next.
     bool CheckGameComplete();
 
     // With no use left, these offer an ad that earns more.

@@ -49,6 +49,7 @@ void buildLevelMap(Scene& scene) {
         levelTile(grid, fmt::format("Btn_{}", number), number)
             .onClick(map, &LevelControll::OnLevel_btnClicked);
     map.AllBtnsParent = grid.content;
+    map.bg = screen.background;
 }
 
 void buildGallery(Scene& scene) {

@@ -1,4 +1,7 @@
 // From level to level: the win dialog, the reward pictures, the gallery and the map.
+#include "crossword/menus/level_controll.h"
+#include "crossword/pictures/reward_picture.h"
+#include "crossword/rules/picture_record.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "tests/journeys/crossword/fixture.h"
@@ -101,6 +104,24 @@ TEST(CrosswordPictures, ASaveThatFailsIsNotReportedAsDone) {
     }
 }
 
+TEST(CrosswordPictures, EachIsPaintedInAsManyPartsAsItsLevelsReveal) {
+    CrosswordJourney game(0);
+    for (int picture = 1; picture <= crossword::kPictureCount; ++picture) {
+        const int parts = crossword::partsOfPicture(picture);
+        EXPECT_GT(crossword::picturePart(picture, parts).size().x, 0) << picture;
+        EXPECT_EQ(crossword::picturePart(picture, parts + 1).size().x, 0) << picture;
+    }
+}
+
+TEST(CrosswordWin, LeavingBeforeTheDialogKeepsTheLevel) {
+    CrosswordJourney game(4);
+    for (const std::string& answer : game.level().answerList()) game.swipe(answer);
+    ASSERT_FALSE(isShown("WinDialog"));
+    game.restart();
+    EXPECT_EQ(stored("unlocked_level"), 5);
+    EXPECT_FALSE(settings().has("level_progress"));
+}
+
 TEST(CrosswordWin, InterstitialsArePaced) {
     // The first level asks only when one is overdue; any other, whenever the minute's gap allows.
     const struct {
@@ -151,6 +172,9 @@ TEST(CrosswordMap, OpensOnlyLevelsUpToTheFrontierAndClearsUpWhenLeft) {
         game.waitForScene(scene);
     };
     leaveFor("Latticor_2");
+    crossword::LevelControll::Instance->showBoardBackground();
+    EXPECT_THAT(std::string(object("BG").get<Image>()->sprite.path()),
+                testing::StartsWith("Premium_Images/Bg_"));
     game.tap("Btn_13");
     game.wait(1);
     EXPECT_EQ(sceneName(), "Latticor_2");

@@ -1,6 +1,9 @@
 #include "platform/services/audio.h"
 #include "platform/ui/canvas.h"
 #include "tests/journeys/wordsearch/fixture.h"
+#include "wordsearch/menus/home_fittings.h"
+#include "wordsearch/menus/level_btn_placing.h"
+#include "wordsearch/menus/level_controller.h"
 
 namespace hm::test {
 namespace {
@@ -54,6 +57,51 @@ TEST(WordSearchMap, SolvedLevelsAreReplayedAndLaterOnesLocked) {
     game.closeInterruptions();
     game.player.enter();
     EXPECT_EQ(game.player.level(), 120);
+}
+
+TEST(WordSearchMap, CanClearAwayWhatTheCrosswordKeeps) {
+    AtHome game;
+    game.open("Latticor_1");
+    game.open("WordSearch_Levels");
+    ASSERT_TRUE(isShown("GameMaster(Clone)") && isShown("PuzzleDatabase"));
+    auto& map = *object("AllBtnsParent").getAbove<wordsearch::LevelController>();
+    for (int time = 0; time < 2; ++time) {
+        map.BackToHome1();
+        game.frame();
+        EXPECT_FALSE(isShown("GameMaster(Clone)") || isShown("PuzzleDatabase"));
+    }
+}
+
+TEST(WordSearchHome, IconsSlideWithTheGridAndStayAsideOnceItHasBeenSeen) {
+    AtHome game;
+    auto& placing = *wordsearch::LevelBtnPlacing::Instance;
+    Node& icon = object("Body").addChild("MoreApps");
+    placing.moreAppsIcons = {icon};
+    placing.moreAppPlacing_onBack();
+    EXPECT_EQ(icon.anchoredPosition.x, 0);
+
+    game.press("PlayBtn");
+    EXPECT_EQ(icon.anchoredPosition.x, -720);
+    game.press("TitleBtn");
+    EXPECT_EQ(icon.anchoredPosition.x, 0);
+    placing.moreAppPlacing_onBack();
+    EXPECT_EQ(icon.anchoredPosition.x, -720);
+}
+
+TEST(WordSearchHome, TheAnimationSwitchGoesRoundItsAnimators) {
+    AtHome game;
+    auto& animationSwitch = object("Body").add<wordsearch::removeElement>();
+    for (int i = 0; i < 4; ++i) {
+        animationSwitch.animators.push_back(object("Body").addChild("Trial").add<Animator>().state("Idle"));
+        animationSwitch.animators.back()->setEnabled(false);
+    }
+    for (const char* expected : {"#...", "##..", "###.", "####", "#..#"}) {
+        animationSwitch.buttonClick();
+        game.frame();
+        std::string running;
+        for (const Animator* animator : animationSwitch.animators) running += animator->enabled() ? '#' : '.';
+        EXPECT_EQ(running, expected);
+    }
 }
 
 TEST(WordSearchHome, TheTitleSlidesToTheLevelsWhichLaterVisitsOpenOn) {
