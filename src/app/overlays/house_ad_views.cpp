@@ -143,7 +143,7 @@ Node& showBanner(std::function<void()> opened) {
     Node& canvas = overlayCanvas("AdBanner", layer::kBanner);
     canvas.keepAcrossScenes();
     Node& strip = canvas.addChild("AdStrip").bandAtBottom(0, kBannerHeight);
-    strip.add<Image>(kNight.withAlpha(0.9f)).blocksPointer = true;
+    strip.add<Image>(kNight).blocksPointer = true;
     strip.add<EaseIn>();
     strip.add<Banner>(std::move(opened));
     return canvas;

@@ -131,6 +131,7 @@ void script::ResetDataMainGamePlay() {
     Quote_Words.clear();
     if (!Instance) return;
     script& board = *Instance;
+    board.storeSolvedLevel();
     board.cancelCalls();
     board.ResetData();
     board.hand->hide();

@@ -63,6 +63,7 @@ public:
 
     void onCreate() override { Instance = this; }
     void onStart() override { setLevel(); }
+    void onDestroy() override { storeSolvedLevel(); }
 
 private:
     void setLevel();
@@ -82,6 +83,7 @@ private:
     void LoadNextWord();
 
     void FeedBackPopUp_insta();
+    void storeSolvedLevel();
     void advance();
     void PathCurrentLevel();
 
@@ -92,6 +94,7 @@ private:
     int Cur_word_Pos = 0;
     int HintShowPopup = 0;  // misses, toward the hint button's pulse
     bool HintShowPopBool = true;
+    bool solveUnstored_ = false;
     Ref<Node> NextLoadPopUp, FeedBack_PopUp, RateUsPopUp;
 };
 

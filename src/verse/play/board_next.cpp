@@ -11,13 +11,34 @@
 #include "verse/scenes/card_template.h"
 
 namespace hm::verse {
+namespace {
+
+// The frontier moves only to a level that can be opened; false for any other.
+bool reachPathLevel(int level) {
+    if (level > AfterlockPath || level > TotalPathLevels) return false;
+    if (UnlockPath < level) progress::advancePathLevel();
+    progress::loadPath();
+    return true;
+}
+
+}  // namespace
 
 void script::LoadNextLoadPopUp() {
     AdNetworkHandler::dontloadAppopen = true;
     RemoveListener();
     NextLoadPopUp = instantiate(cardTemplate, *cardParent);
     tween::punchScale(*NextLoadPopUp, Vec3(0.9f), 0.5f);
-    if (inCategoryMode()) progress::completeLevel(Selected_Cat, Selected_Level);
+    if (inCategoryMode()) storeSolvedLevel();
+}
+
+// A category's level is stored as its card opens, and the path's as the player goes on. One who leaves or
+// quits sooner has solved it all the same.
+void script::storeSolvedLevel() {
+    if (!std::exchange(solveUnstored_, false)) return;
+    if (inCategoryMode())
+        progress::completeLevel(Selected_Cat, Selected_Level);
+    else
+        reachPathLevel(CurrentPAthLevel + 1);
 }
 
 void script::LoadNextLoad() {
@@ -60,12 +81,9 @@ void script::advance() {
     }
 }
 
-// The frontier moves only when the next level can be opened.
 void script::PathCurrentLevel() {
     const int next = ++CurrentPAthLevel;
-    if (next > AfterlockPath || next > TotalPathLevels) return screen->BackToLevel();
-    if (UnlockPath < next) progress::advancePathLevel();
-    if (!openPathLevel(next)) screen->BackToLevel();
+    if (!reachPathLevel(next) || !openPathLevel(next)) screen->BackToLevel();
 }
 
 void script::rateusPop() {

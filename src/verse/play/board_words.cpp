@@ -78,6 +78,7 @@ void script::wordFound() {
         return;
     }
     log::info(" Game Over");
+    solveUnstored_ = true;
     after(kPauseAfterWord, [this] { LoadNextLoadPopUp(); });
     events::levelCompleted();
 }

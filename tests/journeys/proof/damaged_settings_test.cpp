@@ -39,6 +39,11 @@ constexpr Damage kDamages[] = {
 // Keys that are stored only by choices which the short play below does not make.
 const SettingValues kRareKeys{{"MoreLevelFeedback", "Done"},
                               {"GetUserName", "Ruth"},
+                              {"FreeTileRevealHints", 1},
+                              {"Unique_Levels", 1},
+                              {"Sounds", 1},
+                              {"rate_game", 1},
+                              {"ba", "unit"},
                               {"ConsentAnswer", "yes"},
                               {"coins", "10"},
                               {"Totalhints", 2},

@@ -215,6 +215,20 @@ TEST(VerseBoard, TheBackKeyLeavesCleanlyInMidDragAndWhileTheCardIsDue) {
     game.wait(0.1);
     EXPECT_FALSE(isShown("NextLoadPopUp"));
     game.waitForScene("RandomPath");
+    EXPECT_EQ(settings().getInt("RandomModeCompleteLevel", 0), 2);
+}
+
+TEST(VerseBoard, ASolvedLevelIsKeptWhenThePlayerQuitsBeforeGoingOn) {
+    VerseJourney game;
+    game.player.solve();
+    game.restart();
+    EXPECT_EQ(settings().getInt("RandomModeCompleteLevel", 0), 2);
+
+    game.open("MainGamePlay");
+    game.wait(1);
+    game.player.spell(game.player.word());
+    game.restart();
+    EXPECT_THAT(settings().getString("LevelCompletString", ""), StartsWith("1_0_"));
 }
 
 TEST(VerseBoard, AskingAFriendSharesTheUnsolvedBoardAndGivesItBack) {
