@@ -54,7 +54,9 @@ TEST(Samples, SpawnersMakeAsManyAsAskedFor) {
     maker.gapTime = 0.1f;
 
     auto& sender = world().create("Sender").add<SpawnAndMoveObjects>();
-    sender.prefab = [](Node& parent) -> Node& { return parent.addChild("Sent").add<Arrival>().node(); };
+    sender.objectTemplate = [](Node& parent) -> Node& {
+        return parent.addChild("Sent").add<Arrival>().node();
+    };
     sender.quality = 2;
     sender.gapTime = 1;
     sender.waypoints = {{0, 0, 0}, {0.7f, 0, 0}};
@@ -71,7 +73,7 @@ TEST(Samples, SpawnersMakeAsManyAsAskedFor) {
 TEST(Samples, AShotPassesThroughThingsAndReturnsToItsPoolOffScreen) {
     TestStage stage;
     auto& pool = world().create("Pool").add<Pooler>();
-    pool.prefab = [](Node& parent) -> Node& {
+    pool.objectTemplate = [](Node& parent) -> Node& {
         Node& shot = parent.addChild("Shot");
         shot.add<Projectile>();
         auto& body = shot.add<Collider>(Collider::Circle{0.1f});
@@ -129,7 +131,7 @@ TEST(Samples, APathedShotIsFiredOnTimeAndEndsAtItsDestination) {
 TEST(Samples, EachOfSeveralPoolsHandsBackOnlyItsOwn) {
     TestStage stage;
     auto& pools = world().create("Pools").add<MultiPooler>();
-    pools.prefabs = {plainObject, [](Node& parent) -> Node& { return parent.addChild("Other"); }};
+    pools.templates = {plainObject, [](Node& parent) -> Node& { return parent.addChild("Other"); }};
     Node& spent = pools.GetPooledObject(0);
     pools.Push(spent, 0);
     EXPECT_FALSE(isShown("Made"));

@@ -89,18 +89,31 @@ void addLine(TextLayout& layout, std::span<const TextLayout::Glyph> glyphs, floa
     layout.lines.push_back(std::move(line));
 }
 
+using Glyphs = std::span<const TextLayout::Glyph>;
+
 // A word longer than the line is left whole, to overflow.
-void wrap(TextLayout& layout, std::span<const TextLayout::Glyph> glyphs, const TextLayout::Options& options) {
+std::vector<Glyphs> breakLines(Glyphs glyphs, float room) {
+    std::vector<Glyphs> lines;
     float width = 0;
-    size_t lastBlank = 0;
-    for (size_t i = 0; i < glyphs.size(); ++i) {
+    for (size_t i = 0, lastBlank = 0; i < glyphs.size(); ++i) {
         width += glyphs[i].advance;
         if (glyphs[i].blank) lastBlank = i;
-        if (glyphs[i].blank || width <= options.wrapWidth + 1e-3f || lastBlank == 0) continue;
-        addLine(layout, glyphs.first(lastBlank), options.letterSpacing);
-        return wrap(layout, glyphs.subspan(lastBlank + 1), options);
+        if (glyphs[i].blank || width <= room + 1e-3f || lastBlank == 0) continue;
+        lines.push_back(glyphs.first(lastBlank));
+        glyphs = glyphs.subspan(lastBlank + 1);
+        width = glyphs.front().advance;
+        i = lastBlank = 0;
     }
-    addLine(layout, glyphs, options.letterSpacing);
+    lines.push_back(glyphs);
+    return lines;
+}
+
+// The least room that takes no more lines, so that no last word is left on a line by itself.
+float evenRoom(Glyphs glyphs, float room) {
+    const size_t lines = breakLines(glyphs, room).size();
+    for (float step = room / 4; lines > 1 && step > 0.05f; step /= 2)
+        if (breakLines(glyphs, room - step).size() == lines) room -= step;
+    return room;
 }
 
 }  // namespace
@@ -119,7 +132,8 @@ TextLayout layOutText(const Font& font, std::string_view source, const TextLayou
                               glyph.advance + options.letterSpacing + gap, glyph.offset + Vec2(gap / 2, 0),
                               character == ' '});
         }
-        wrap(layout, glyphs, options);
+        const float room = options.evenLines ? evenRoom(glyphs, options.wrapWidth) : options.wrapWidth;
+        for (Glyphs line : breakLines(glyphs, room)) addLine(layout, line, options.letterSpacing);
         start = end + 1;
     }
     return layout;

@@ -34,6 +34,7 @@ struct TextLayout {
         float wrapWidth = 1e9f;
         float letterSpacing = 0;
         bool tags = true;
+        bool evenLines = false;
 
         bool operator==(const Options&) const = default;
     };

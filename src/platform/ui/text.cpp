@@ -22,7 +22,8 @@ float heightInEms(const TextLayout& layout, float lineHeight) {
 }  // namespace
 
 TextLayout::Options Text::optionsFor(float width, float size) const {
-    return {style.wraps ? width / size : 1e9f, style.letterSpacing, style.tags};
+    return {style.wraps ? width / size : 1e9f, style.letterSpacing, style.tags,
+            style.align == TextStyle::Align::Centre};
 }
 
 std::string Text::laidOutText() const {

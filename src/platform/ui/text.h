@@ -1,4 +1,5 @@
-// A label: wrapped, aligned text in its object's rectangle, with the tags that TextLayout knows.
+// A label: wrapped, aligned text in its object's rectangle, with the tags that TextLayout knows. Centred
+// text is broken into lines of even length.
 #pragma once
 
 #include "platform/render/text_layout.h"

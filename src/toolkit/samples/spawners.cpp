@@ -53,7 +53,7 @@ Node& spawnAt(const Template& source, Node& origin, Node* parent) {
 
 Routine SpawnAndMoveObjects::DoTask() {
     if (waypoints.empty()) waypoints = positionsOf(path);
-    if (waypoints.empty() || !prefab) co_return;
+    if (waypoints.empty() || !objectTemplate) co_return;
     for (int sent = 0; sent < quality; ++sent) {
         sendOne();
         co_await seconds(gapTime);
@@ -61,7 +61,7 @@ Routine SpawnAndMoveObjects::DoTask() {
 }
 
 void SpawnAndMoveObjects::sendOne() {
-    Node& object = spawnAt(prefab, node());
+    Node& object = spawnAt(objectTemplate, node());
     jumpTo(object, waypoints.front());
     Tween journey = tween::followPath(object, waypoints, travelTime(lengthOf(waypoints), tweenArgs.speed));
     journey.ease(tweenArgs.easeType).onComplete([&object] {
@@ -86,7 +86,7 @@ Routine InstantiateObject::spawn() {
 }
 
 Node& Pooler::GetPooledObject() {
-    return takeFrom(pooledObjects, prefab, node());
+    return takeFrom(pooledObjects, objectTemplate, node());
 }
 
 void Pooler::Push(Node& obj) {
@@ -94,7 +94,7 @@ void Pooler::Push(Node& obj) {
 }
 
 Node& MultiPooler::GetPooledObject(int index) {
-    return takeFrom(pools_[index], GetPrefab(index), node());
+    return takeFrom(pools_[index], GetTemplate(index), node());
 }
 
 void MultiPooler::Push(Node& obj, int index) {

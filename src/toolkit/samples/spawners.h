@@ -33,7 +33,7 @@ protected:
 // Sends objects one after another along a path, once DoTask is run.
 class SpawnAndMoveObjects : public Behaviour {
 public:
-    Template prefab;
+    Template objectTemplate;
     int quality = 0;  // how many
     float gapTime = 0;
     TweenArgs tweenArgs;
@@ -65,7 +65,7 @@ private:
 
 class Pooler : public Behaviour {
 public:
-    Template prefab;  // built as a root when the pool is empty
+    Template objectTemplate;  // built as a root when the pool is empty
     std::vector<Ref<Node>> pooledObjects;
 
     Node& GetPooledObject();
@@ -75,9 +75,9 @@ public:
 // A pool for each of several templates, by its index.
 class MultiPooler : public Behaviour {
 public:
-    std::vector<Template> prefabs;
+    std::vector<Template> templates;
 
-    const Template& GetPrefab(int index) const { return prefabs.at(index); }
+    const Template& GetTemplate(int index) const { return templates.at(index); }
     Node& GetPooledObject(int index);
     void Push(Node& obj, int index);
 

@@ -117,6 +117,16 @@ TEST(Text, WrapsShrinksAndKnowsItsTags) {
     EXPECT_TRUE(text.overflows());
 }
 
+TEST(Text, CentredLinesAreEvenedOutWithoutAddingOne) {
+    TestStage stage;
+    const Font& font = *Font::named(theme::bold(1).font);
+    const char* words = "one one one one one one one one";
+    const float room = layOutText(font, words, {}).width - 0.1f;
+    const auto lines = layOutText(font, words, {.wrapWidth = room, .evenLines = true}).lines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].width, lines[1].width);
+}
+
 TEST(Drawing, HonoursOrderAlphaMasksAndSmoothsEdges) {
     TestStage stage;
     Node& front = stage.canvas().addChild("front").place(anchor::kTopLeft, {50, -50}, {100, 100});

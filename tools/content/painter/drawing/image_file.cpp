@@ -8,7 +8,7 @@ namespace hm::content {
 namespace {
 
 // Much lower than this, and the smooth skies break into bands.
-constexpr const char* kJpegQuality = "93";
+constexpr const char* kJpegQuality = "90";
 
 guchar* rowOf(GdkPixbuf* image, int y) {
     return gdk_pixbuf_get_pixels(image) + y * gdk_pixbuf_get_rowstride(image);
