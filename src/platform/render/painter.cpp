@@ -9,6 +9,7 @@ namespace hm {
 namespace {
 
 constexpr int kMostSteps = 24;
+constexpr float kLargestSubpixelGlyph = 56;  // pixels
 
 // The directions of a quarter circle in `steps` steps, worked out once.
 std::span<const Vec2> quarterCircle(int steps) {
@@ -204,7 +205,9 @@ void Painter::glyph(Font& font, uint32_t id, Vec2 pen, float size, float imageSi
     Affine place{toPixels.x * unit, toPixels.y * -unit, toPixels(pen)};
     int subpixel = 0;
     if (std::abs(place.x.x - 1) < 0.002f && std::abs(place.y.y - 1) < 0.002f) {
-        const float steps = std::round(place.origin.x * Font::kSubpixels);
+        // Large glyphs gain nothing from subpixel places, and three of each would crowd the atlas.
+        const float x = imageSize > kLargestSubpixelGlyph ? std::round(place.origin.x) : place.origin.x;
+        const float steps = std::round(x * Font::kSubpixels);
         place = {.origin = {std::floor(steps / Font::kSubpixels), std::round(place.origin.y)}};
         subpixel = static_cast<int>(steps - place.origin.x * Font::kSubpixels);
     }

@@ -1,17 +1,13 @@
 #include "tools/content/sentence/verse_table.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/core/strings.h"
+#include "sentence/rules/verse_table.h"
 #include "tools/content/scripture/verse_text.h"
 
 namespace hm::content {
 namespace {
-
-// Stored progress is kept by position in this list.
-constexpr std::array kCategories = {"Hope", "Strength", "Life", "Helping", "Forgiveness", "Love"};
-constexpr int kLevelsPerCategory = 20;
 
 constexpr int kShortestVerse = 37;  // UTF-16 units, which the layout counts in
 constexpr int kLongestVerse = 161;
@@ -56,9 +52,9 @@ std::string buildSentenceTable(const std::filesystem::path& choices, const Scrip
     };
 
     std::string table = "// Built from content/sentence/verses.txt; edit that instead.\n";
-    for (const char* category : kCategories) {
+    for (std::string_view category : sentence::kCategories) {
         take(fmt::format("[{}]", category), true);
-        for (int level = 1; level <= kLevelsPerCategory; ++level) {
+        for (int level = 1; level <= sentence::kLevelsInCategory; ++level) {
             const auto& line = take(fmt::format("level {} of {}", level, category), false);
             table += fmt::format("{{\"{}_Level{}\", \"{}\"}},\n", category, level, valueOf(line, scripture));
         }

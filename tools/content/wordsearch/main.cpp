@@ -2,11 +2,10 @@
 #include <fmt/format.h>
 
 #include "tools/content/wordsearch/level_xml.h"
+#include "wordsearch/rules/progress.h"
 
 using namespace hm::content;
-
-// The level map and the stored progress are laid out for this many.
-constexpr size_t kLevelCount = 200;
+using hm::wordsearch::kLevelCount;
 
 int main(int argc, char** argv) try {
     if (argc != 3) throw ContentError("usage: build-wordsearch-levels <levels.txt> <Levels.xml>");
