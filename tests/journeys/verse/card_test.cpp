@@ -1,5 +1,6 @@
 #include "platform/services/image_codec.h"
 #include "tests/journeys/verse/player.h"
+#include "tests/support/full_gallery.h"
 #include "verse/play/board.h"
 #include "verse/play/verse_card.h"
 
@@ -48,6 +49,13 @@ TEST(VerseCard, NeverSaysSavedWithoutPermission) {
         EXPECT_FALSE(isShown("SavedNote"));
     }
     EXPECT_THAT(game.events().names("gallery"), ElementsAre());
+
+    config.gallery.permission = Permission::Granted;
+    currentServices().gallery = std::make_unique<FullGallery>(config);
+    game.tap("Save");
+    game.wait(0.5);
+    EXPECT_FALSE(isShown("SavedNote")) << "a gallery that is full saved nothing";
+    EXPECT_TRUE(isShown("NextBtn"));
 }
 
 TEST(VerseCard, OffersTheInstalledPictureAppAndCanAskForAName) {

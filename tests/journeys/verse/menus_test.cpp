@@ -81,7 +81,9 @@ TEST(VerseMenus, ThePathStopsAtItsLockUntilAnAdOpensFiftyMore) {
     EXPECT_EQ(settings().getInt("RandomModeCompleteLevel", 0), 20);
     EXPECT_TRUE(inView("Level_20"));
 
+    game.events().take();
     game.tap("Level_25");
+    EXPECT_THAT(game.events().names("sound"), Not(Contains("Pmwrongsound"))) << "a locked level offers an ad";
     game.watchRewardedAd();
     EXPECT_EQ(settings().getInt("PathUnlockCount", 0), 70);
     game.events().take();

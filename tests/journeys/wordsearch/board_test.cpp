@@ -221,6 +221,9 @@ TEST(WordSearchCard, TheLastLevelHasNoNextAndOpensAgainAfterwards) {
     EXPECT_FALSE(object("NextBtn").get<Button>()->accepts());
     EXPECT_EQ(stored("GlimfoldCurrentLevel"), 201);
 
+    game.open("GameSelection");
+    game.player.enter();
+    EXPECT_EQ(game.player.level(), 200);
     game.open("WordSearch");
     EXPECT_EQ(game.player.level(), 200);
     GameManager::levelNumber = -3;
