@@ -1,5 +1,8 @@
 #include "shell/screens/scenes/home_popups.h"
 
+#include <cstdlib>
+
+#include "platform/services/files.h"
 #include "platform/ui/input.h"
 #include "shell/screens/exit_popup.h"
 #include "shell/screens/home_script.h"
@@ -19,6 +22,16 @@ void fact(Popup& popup, std::string symbol, Color color, std::string words) {
     label(row, "Words", std::move(words), plain(27, kInk, Align::Start)).node().fill({.left = kDisc + 22});
 }
 
+// The data folder as the player would type it, with the home folder written as "~".
+std::string dataFolderName() {
+    std::string folder = files().locate("").value_or("").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home && folder.starts_with(home) && folder.size() > std::strlen(home) &&
+        folder[std::strlen(home)] == '/')
+        folder = "~" + folder.substr(std::strlen(home));
+    return folder;
+}
+
 Button& link(Node& row, std::string name, std::string_view caption, float from) {
     Text& text = label(row, std::move(name), fmt::format("<u>{}</u>", caption), bold(27, kTeal));
     return text.node().span({from, 0}, {from + 0.5f, 1}).add<Button>();
@@ -31,7 +44,8 @@ Node& privacyPanel(Node& canvas, HomeScript& home) {
     popup.paragraph("Title", "Welcome", display(64, kInk));
     popup.paragraph("Message", "A word on your privacy before you play.", plain(28), 0);
     fact(popup, "save", kTeal,
-         "Your progress, your settings and a log of play are kept in the game’s folder on this device.");
+         fmt::format("Your progress, your settings and a log of play are kept on this device, in {}.",
+                     dataFolderName()));
     fact(popup, "lock", kPlum,
          "There is no account. Nothing about you is sent anywhere unless you choose to send it.");
     fact(popup, "notifications", kAmber,
