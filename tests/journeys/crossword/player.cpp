@@ -80,8 +80,8 @@ void CrosswordPlayer::waitForWin() {
     journey_.await("the win dialog", [] { return isShown("WinDialog"); });
     journey_.frame();
     journey_.closeInterruptions();
-    const Button& nextButton = *object("NextBtn").get<Button>();
-    journey_.await("the picture", [&nextButton] { return nextButton.accepts(); });
+    // Looked up afresh each frame: whatever else happens meanwhile may take the dialog away.
+    journey_.await("the picture", [] { return object("NextBtn").get<Button>()->accepts(); });
 }
 
 bool CrosswordPlayer::next() {
