@@ -36,6 +36,7 @@ void GameHandler::onStart() {
 void GameHandler::beginLevel() {
     wordInSentence = 0;
     flawless_ = true;
+    hintInFlight_.reset();
     showHints();
     _hintBtn->setInteractable(true);
 }
@@ -80,8 +81,9 @@ void GameHandler::landFirstMoving() {
     movingObjects.erase(movingObjects.begin());
     movingObjectsNumber.erase(movingObjectsNumber.begin());
 
+    if (hintInFlight_ == wordInSentence) hintInFlight_.reset();
     const bool finished = ++wordInSentence == std::ssize(openLevel().allAnswers);
-    _hintBtn->setInteractable(!finished);
+    _hintBtn->setInteractable(!finished && !hintInFlight_);
     if (finished) after(kPanelDelay, [] { LevelCompleteHandler::Instance->DisplayLevelCompletePanel(); });
 }
 
@@ -96,8 +98,11 @@ void GameHandler::OnHintClicked() {
     showHints();
     flawless_ = false;
     QuestCompletionHandler::earn(kUseHint);
-    for (WordTab* tab : openLevel().waitingOptions())
-        if (tab->word() == slot->word()) return send(*tab);
+    for (WordTab* tab : openLevel().waitingOptions()) {
+        if (tab->word() != slot->word()) continue;
+        hintInFlight_ = wordInSentence + std::ssize(movingObjects);
+        return send(*tab);
+    }
 }
 
 void GameHandler::showHints() {

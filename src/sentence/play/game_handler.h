@@ -2,6 +2,8 @@
 // player. Several tabs may be in the air at once, each bound for a slot of its own.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/process_state.h"
 #include "sentence/play/word_tab.h"
 
@@ -55,6 +57,10 @@ private:
     // The tabs in the air, in the order they will land, and the answer index of each.
     WordTabs movingObjects;
     std::vector<int> movingObjectsNumber;
+
+    // The answer index that the hint's tab is bound for, while it is in the air: the hint button waits for
+    // that tab, and not for the tabs of quick taps before it.
+    std::optional<int> hintInFlight_;
     bool flawless_ = true;
 };
 

@@ -28,12 +28,18 @@ void addLevelCompletePanel(Node& canvas) {
     action(-0.5f, "ReplayBtn", "replay", &Handler::ReplayLevel);
     action(0.5f, "ShareBtn", "share", &Handler::ShareImageFromLevelComplete);
     action(1.5f, "SaveBtn", "file_download", &Handler::SaveImageFromLevelComplete);
-    frame.mainButton("NextBtn", "Next", 26).onClick(handler, &Handler::LoadNextLevel);
-    frame.quietButton("PlayAgainBtn", "Play Again", 16).onClick(handler, &Handler::PlayAgain);
+
+    // Side by side, so that the panel and its verse at full size fit between the header and the banner.
+    Node& ways = frame.row("WaysOn", kMainButtonHeight, 26);
+    Button& again = at(quietButton(ways, "PlayAgainBtn", "Play Again", 260), anchor::kLeft, {130, 0});
+    again.node().sizeDelta.y = kMainButtonHeight;
+    again.onClick(handler, &Handler::PlayAgain);
+    at(mainButton(ways, "NextBtn", "Next", 260), anchor::kRight, {-130, 0})
+        .onClick(handler, &Handler::LoadNextLevel);
 
     Node& stars = at(starBurst(frame.panel).node(), anchor::kTop, {0, 0});
     stars.setActive(true).sortingOrder.reset();
-    parkBelowScreen(frame);
+    parkBelowScreen(frame, kHeaderHeight);
 }
 
 }  // namespace hm::sentence

@@ -28,9 +28,9 @@ Popup zoomingPopup(Node& parent, std::string name, PopupOptions options) {
     return frame;
 }
 
-void parkBelowScreen(Popup& frame) {
+void parkBelowScreen(Popup& frame, float clearAbove) {
     constexpr float kOutOfSight = -1450;
-    frame.panel.pivot.y -= kBannerHeight / 2 / frame.panel.sizeDelta.y;
+    frame.panel.pivot.y -= (kBannerHeight - clearAbove) / 2 / frame.panel.sizeDelta.y;
     frame.panel.anchoredPosition.y = kOutOfSight;
 }
 

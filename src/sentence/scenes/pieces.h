@@ -16,8 +16,9 @@ Node& scaledArea(Node& parent, std::string name, float unit);
 // A hidden popup for zoomIn to show.
 theme::Popup zoomingPopup(Node& parent, std::string name, theme::PopupOptions options);
 
-// For a finished popup whose body slides up to the world's origin, where it will stand clear of the banner.
-void parkBelowScreen(theme::Popup& frame);
+// For a finished popup whose body slides up to the world's origin, where it will stand midway between the
+// banner and a band of `clearAbove` at the top of the screen.
+void parkBelowScreen(theme::Popup& frame, float clearAbove = 0);
 
 // A verse in pale letters on the sky of `picture`.
 theme::VerseBlock verseOnSky(Image& picture, std::string verseName, std::string referenceName, float size);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "ads/ad_network_handler.h"
 #include "platform/services/files.h"
 #include "platform/ui/canvas.h"
@@ -56,6 +58,22 @@ TEST(SentenceBoard, EveryVerseFitsAndIsReadableAtEveryShapeOfScreen) {
             }
         }
     }
+}
+
+TEST(SentenceBoard, TheSmallestTabsStillTakeTheirPlacesInATrayNarrowerThanAWord) {
+    SentenceJourney game;
+    game.player.enterCategory(1);
+    LevelGenerator& board = *LevelGenerator::Instance;
+    board.optionsTray->sizeDelta.x -= board.optionsTray->size().x - 10;
+    board.onScreenResized();
+
+    EXPECT_FLOAT_EQ(board.finalMultiplyingFactor, TabMetrics::kSmallest);
+    std::set<float> rows;
+    for (const auto& tab : board.allOptions) {
+        EXPECT_EQ(tab->node().getBelow<Text>()->style.size, TabMetrics{TabMetrics::kSmallest}.fontSize());
+        rows.insert(tab->node().anchoredPosition.y);
+    }
+    EXPECT_EQ(rows.size(), board.allOptions.size());  // a row for each
 }
 
 TEST(SentenceGame, TheTutorialOpensByItselfOnlyOnceAndADirectEntryStartsTheFirstCategory) {
@@ -165,10 +183,52 @@ TEST(SentenceGame, TheLastLevelLeadsToTheGridWithEveryLevelOpen) {
     EXPECT_FALSE(game.player.goOn());
     EXPECT_EQ(storedText("QTN_LevelsCompleted"), "0_0_0_0_0_19");
     EXPECT_TRUE(object("Level_20").get<Button>()->accepts());
-    game.press("BackBtn");
-    EXPECT_EQ(sceneName(), "QTN_Cat_selection");
-    game.press("BackBtn");
-    EXPECT_EQ(sceneName(), "GameSelection");
+
+    // The grid leads back to the category list without an ad, and the category list asks for one.
+    struct Way {
+        const char* name;
+        std::function<void()> take;
+        std::vector<std::string> soundsFromGrid;
+    };
+    const Way ways[] = {
+        {"the back button", [&] { game.tap("BackBtn"); }, {"back button"}},
+        {"the back key", [&] { game.back(); }, {}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (sceneName() != "QTN_Sub_Cat") {
+            game.player.enterCategory(6);
+            game.back();
+            game.waitForScene("QTN_Sub_Cat");
+        }
+        game.wait(60);
+        game.closeInterruptions();
+        game.takeSounds();
+        way.take();
+        game.waitForScene("QTN_Cat_selection");
+        EXPECT_FALSE(isShown("FullScreenAd"));
+        EXPECT_EQ(game.takeSounds(), way.soundsFromGrid);
+
+        way.take();
+        game.wait(1);
+        EXPECT_TRUE(isShown("FullScreenAd"));
+        game.closeInterruptions();
+        game.waitForScene("GameSelection");
+    }
+}
+
+TEST(SentencePanel, StandsBetweenTheHeaderAndTheBannerAtEveryShapeOfScreen) {
+    SentenceJourney game({{"QTN_LevelsCompleted", "0_0_0_19"}});
+    game.player.enterCategory(4);
+    game.player.solve();
+    for (const auto& [width, height] : {std::pair{540, 1260}, {540, 960}, {600, 800}, {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        game.resize(width, height);
+        const Rect panel = screenBounds(*object("LevelCompletePanel").find("Panel"));
+        EXPECT_FALSE(panel.overlaps(screenBounds(object("Header"))));
+        EXPECT_FALSE(panel.overlaps(screenBounds(object("AdStrip"))));
+        EXPECT_THAT(clippedTexts(), IsEmpty());
+    }
 }
 
 TEST(SentenceHints, PlaceAWordAndAreRefilledByAnAd) {
@@ -177,7 +237,10 @@ TEST(SentenceHints, PlaceAWordAndAreRefilledByAnAd) {
     const auto words = SentencePlayer::words();
     game.takeSounds();
     game.player.tapWord(words[0]);
-    game.press("HintButton");  // while the first word is in the air
+    game.tap("HintButton");  // while the first word is in the air
+    game.await("the tapped word", [] { return landed() == 1; });
+    EXPECT_FALSE(hintIsOn());  // until the hint's own word has landed
+    game.wait(1);
     EXPECT_EQ(landed(), 2);
     EXPECT_EQ(textOf("Badge"), "0");
     EXPECT_THAT(game.takeSounds(), ElementsAre("right answer", "hint sound", "right answer"));
