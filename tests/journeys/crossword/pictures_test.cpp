@@ -41,6 +41,7 @@ TEST(CrosswordPictures, ANewPlayerCompletesOneAndFindsItInTheGallery) {
 
     game.tap("Savebtn");
     EXPECT_EQ(textOf("ShowText"), "Image saved");
+    EXPECT_THAT(game.sent("Crossword Image Saved"), ElementsAre("1"));
     EXPECT_THAT(game.events().names("gallery"),
                 ElementsAre(testing::StartsWith("LatticorPuzzle_2025_4_3_9_")));
     game.press("Sharebtn");
@@ -88,19 +89,30 @@ TEST(CrosswordPictures, ASaveThatFailsIsNotReportedAsDone) {
         {Permission::ShouldAsk, ""},
         {Permission::Granted, "The image could not be saved"},
     };
-    for (const auto& [permission, notice] : cases) {
-        StageOptions options = afterCrosswordLevels(2);
-        options.config.gallery.permission = permission;
-        CrosswordJourney game(options);
-        currentServices().gallery = std::make_unique<FullGallery>(options.config);
-        game.open("Latticor_Gallery");
-        game.waitForScene("Latticor_Gallery");
-        game.press("img_1");
-        game.press("Savebtn");
-        EXPECT_EQ(textOf("ShowText"), notice);
-        EXPECT_THAT(clippedTexts(), IsEmpty());
-        game.wait(1);
-        EXPECT_EQ(textOf("ShowText"), "");
+    // The first picture in the gallery's viewer, and in the win dialog of the level that completes it.
+    const std::pair<int, std::function<void(CrosswordJourney&)>> ways[] = {
+        {2,
+         [](CrosswordJourney& game) {
+             game.open("Latticor_Gallery");
+             game.waitForScene("Latticor_Gallery");
+             game.press("img_1");
+         }},
+        {1, [](CrosswordJourney& game) { game.solve(); }},
+    };
+    for (const auto& [completed, toThePicture] : ways) {
+        for (const auto& [permission, notice] : cases) {
+            StageOptions options = afterCrosswordLevels(completed);
+            options.config.gallery.permission = permission;
+            CrosswordJourney game(options);
+            currentServices().gallery = std::make_unique<FullGallery>(options.config);
+            toThePicture(game);
+            game.press("Savebtn");
+            EXPECT_EQ(textOf("ShowText"), notice);
+            EXPECT_THAT(game.sent("Crossword Image Saved"), IsEmpty()) << sceneName();
+            EXPECT_THAT(clippedTexts(), IsEmpty());
+            game.wait(1);
+            EXPECT_EQ(textOf("ShowText"), "");
+        }
     }
 }
 
