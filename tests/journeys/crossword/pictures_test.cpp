@@ -1,6 +1,7 @@
 // From level to level: the win dialog, the reward pictures, the gallery and the map.
 #include "crossword/menus/level_controll.h"
 #include "crossword/pictures/reward_picture.h"
+#include "crossword/pictures/win_dialog.h"
 #include "crossword/rules/picture_record.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -125,13 +126,26 @@ TEST(CrosswordPictures, EachIsPaintedInAsManyPartsAsItsLevelsReveal) {
     }
 }
 
-TEST(CrosswordWin, LeavingBeforeTheDialogKeepsTheLevel) {
+TEST(CrosswordWin, LeavingBeforeTheDialogOrFromItKeepsTheLevel) {
     CrosswordJourney game(4);
     for (const std::string& answer : game.level().answerList()) game.swipe(answer);
     ASSERT_FALSE(isShown("WinDialog"));
     game.restart();
     EXPECT_EQ(stored("unlocked_level"), 5);
     EXPECT_FALSE(settings().has("level_progress"));
+
+    // The back key does not close the dialog over the board: it leaves the board, as it always does.
+    game.reachGameSelection();
+    game.enter();
+    game.solve();
+    game.back();
+    EXPECT_TRUE(object("WinDialog").get<crossword::WinDialog>()->IsShowing());
+    game.closeInterruptions();
+    game.waitForScene("Latticor_2");
+    EXPECT_EQ(stored("unlocked_level"), 6);
+    EXPECT_EQ(stored("current_level"), 5);
+    EXPECT_TRUE(object("Btn_7").get<Button>()->accepts());
+    EXPECT_FALSE(object("Btn_8").get<Button>()->accepts());
 }
 
 TEST(CrosswordWin, InterstitialsArePaced) {
