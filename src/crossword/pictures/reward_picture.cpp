@@ -49,9 +49,10 @@ void saveRewardPicture(int picture, ShortNotice& notice) {
     if (permission == Permission::Denied) notice.showtext("Take storage Permission in App Setting");
     if (permission != Permission::Granted) return;
 
-    logPictureEvent("Crossword Image Saved", picture);
+    // Only a picture that reached the album counts as saved.
     if (!saveToGallery(wholePicture(picture).bitmap(), "LatticorPuzzle"))
         return notice.showtext("The image could not be saved");
+    logPictureEvent("Crossword Image Saved", picture);
     notice.showtext("Image saved");
     SFXsound::PlaySound("screenshot sound");
 }

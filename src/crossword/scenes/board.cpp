@@ -58,7 +58,10 @@ GameConfig gameConfig() {
 
 WordRegion& board(Node& body) {
     Node& area = body.addChild("WordRegion").span({0, kWheelShare}, {1, 1}, {24, 0, 24, 6});
-    Node& frame = area.addChild("Frame").place(anchor::kCentre, {0, 0}, {600, 450});
+    // On the area's lower edge, and shrunk towards it: the scenery's sun or moon stands just above the
+    // wheel, where a frame centred higher up would cut it in two.
+    Node& frame = area.addChild("Frame").place(anchor::kBottom, {0, 0}, {600, 450});
+    frame.pivot = anchor::kBottom;
     Image& glass = frame.add<Image>(kGlass, 32);
     glass.borderWidth = 2;
     glass.borderColor = kWhite.withAlpha(0.16f);

@@ -23,8 +23,9 @@ const std::string kRude = {'A', 'R', 'S', 'E'};
 
 const Vocabulary kVocabulary = {
     .familiar = {"STAR", "RATS", "ART", "RAT", "TART", "SAT", "TSAR", "PRAISE", "AIR", kRude},
-    .accepted = {"STAR", "RATS", "ART", "AT", "TART", "TSAR", "PAIRS", kRude, kRude + "S"},
-    .scripture = {"STAR", "RATS", "ART", "PRAISE"}};
+    .accepted = {"STAR", "RATS", "ART", "AT", "TART", "TSAR", "PAIRS", kRude, kRude + "S", "TAR", "TARS"},
+    .scripture = {"STAR", "RATS", "ART", "PRAISE"},
+    .withheld = {"TAR"}};
 
 TEST(CrosswordLevels, EveryOtherDecentWordOfTheWheelIsABonus) {
     const auto levels = buildLevels(linesOf("STAR:  ART"), kVocabulary);
@@ -42,6 +43,7 @@ TEST(CrosswordLevels, MistakesNameTheirLine) {
         {"STAR: TART", "list.txt:1: TART cannot be spelled from STAR"},
         {"STAR: ART ART", "list.txt:1: ART is listed twice"},
         {"PRAISE: " + kRude, "is a blocked word"},
+        {"STAR: TAR", "list.txt:1: TAR is a blocked word"},
         {"TSAR: ART", "list.txt:1: TSAR does not occur in scripture"},
         {"STAR: ART\nRATS: SAT", "list.txt:2: RATS has the same letters as STAR"},
         {"STAR: ART\nART: RAT", "list.txt:2: ART is shorter"},

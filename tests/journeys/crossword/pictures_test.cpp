@@ -1,6 +1,7 @@
 // From level to level: the win dialog, the reward pictures, the gallery and the map.
 #include "crossword/menus/level_controll.h"
 #include "crossword/pictures/reward_picture.h"
+#include "crossword/pictures/win_dialog.h"
 #include "crossword/rules/picture_record.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -41,6 +42,7 @@ TEST(CrosswordPictures, ANewPlayerCompletesOneAndFindsItInTheGallery) {
 
     game.tap("Savebtn");
     EXPECT_EQ(textOf("ShowText"), "Image saved");
+    EXPECT_THAT(game.sent("Crossword Image Saved"), ElementsAre("1"));
     EXPECT_THAT(game.events().names("gallery"),
                 ElementsAre(testing::StartsWith("LatticorPuzzle_2025_4_3_9_")));
     game.press("Sharebtn");
@@ -88,19 +90,30 @@ TEST(CrosswordPictures, ASaveThatFailsIsNotReportedAsDone) {
         {Permission::ShouldAsk, ""},
         {Permission::Granted, "The image could not be saved"},
     };
-    for (const auto& [permission, notice] : cases) {
-        StageOptions options = afterCrosswordLevels(2);
-        options.config.gallery.permission = permission;
-        CrosswordJourney game(options);
-        currentServices().gallery = std::make_unique<FullGallery>(options.config);
-        game.open("Latticor_Gallery");
-        game.waitForScene("Latticor_Gallery");
-        game.press("img_1");
-        game.press("Savebtn");
-        EXPECT_EQ(textOf("ShowText"), notice);
-        EXPECT_THAT(clippedTexts(), IsEmpty());
-        game.wait(1);
-        EXPECT_EQ(textOf("ShowText"), "");
+    // The first picture in the gallery's viewer, and in the win dialog of the level that completes it.
+    const std::pair<int, std::function<void(CrosswordJourney&)>> ways[] = {
+        {2,
+         [](CrosswordJourney& game) {
+             game.open("Latticor_Gallery");
+             game.waitForScene("Latticor_Gallery");
+             game.press("img_1");
+         }},
+        {1, [](CrosswordJourney& game) { game.solve(); }},
+    };
+    for (const auto& [completed, toThePicture] : ways) {
+        for (const auto& [permission, notice] : cases) {
+            StageOptions options = afterCrosswordLevels(completed);
+            options.config.gallery.permission = permission;
+            CrosswordJourney game(options);
+            currentServices().gallery = std::make_unique<FullGallery>(options.config);
+            toThePicture(game);
+            game.press("Savebtn");
+            EXPECT_EQ(textOf("ShowText"), notice);
+            EXPECT_THAT(game.sent("Crossword Image Saved"), IsEmpty()) << sceneName();
+            EXPECT_THAT(clippedTexts(), IsEmpty());
+            game.wait(1);
+            EXPECT_EQ(textOf("ShowText"), "");
+        }
     }
 }
 
@@ -113,13 +126,26 @@ TEST(CrosswordPictures, EachIsPaintedInAsManyPartsAsItsLevelsReveal) {
     }
 }
 
-TEST(CrosswordWin, LeavingBeforeTheDialogKeepsTheLevel) {
+TEST(CrosswordWin, LeavingBeforeTheDialogOrFromItKeepsTheLevel) {
     CrosswordJourney game(4);
     for (const std::string& answer : game.level().answerList()) game.swipe(answer);
     ASSERT_FALSE(isShown("WinDialog"));
     game.restart();
     EXPECT_EQ(stored("unlocked_level"), 5);
     EXPECT_FALSE(settings().has("level_progress"));
+
+    // The back key does not close the dialog over the board: it leaves the board, as it always does.
+    game.reachGameSelection();
+    game.enter();
+    game.solve();
+    game.back();
+    EXPECT_TRUE(object("WinDialog").get<crossword::WinDialog>()->IsShowing());
+    game.closeInterruptions();
+    game.waitForScene("Latticor_2");
+    EXPECT_EQ(stored("unlocked_level"), 6);
+    EXPECT_EQ(stored("current_level"), 5);
+    EXPECT_TRUE(object("Btn_7").get<Button>()->accepts());
+    EXPECT_FALSE(object("Btn_8").get<Button>()->accepts());
 }
 
 TEST(CrosswordWin, InterstitialsArePaced) {

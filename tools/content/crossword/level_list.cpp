@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/core/blocked_words.h"
 #include "platform/core/strings.h"
 #include "tools/content/crossword/board_check.h"
 
@@ -33,7 +32,7 @@ void checkAnswers(const ContentLine& line, const Words& answers, const Vocabular
     const std::string& wheel = answers.front();
     for (const std::string& answer : answers) {
         if (answer.size() < kShortestWord) line.fail(fmt::format("\"{}\" is too short", answer));
-        if (isBlockedWord(answer)) line.fail(answer + " is a blocked word");
+        if (vocabulary.refuses(answer)) line.fail(answer + " is a blocked word");
         if (!vocabulary.familiar.contains(answer)) line.fail(answer + " is not a familiar word in capitals");
         if (!canSpell(wheel, answer)) line.fail(fmt::format("{} cannot be spelled from {}", answer, wheel));
         if (std::ranges::count(answers, answer) > 1) line.fail(answer + " is listed twice");
@@ -47,7 +46,8 @@ Words bonusWords(const Words& answers, const Vocabulary& vocabulary) {
     Words bonus;
     for (const std::string& word : vocabulary.accepted) {
         if (word.size() < kShortestWord || !canSpell(answers.front(), word)) continue;
-        if (!isBlockedWord(word) && std::ranges::count(answers, word) == 0) bonus.push_back(toLower(word));
+        if (!vocabulary.refuses(word) && std::ranges::count(answers, word) == 0)
+            bonus.push_back(toLower(word));
     }
     return bonus;
 }

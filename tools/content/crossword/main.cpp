@@ -36,8 +36,8 @@ void printBoards(const std::vector<GameLevel>& levels) {
 }
 
 void build(const path& content, const path& assets) {
-    const auto levels =
-        buildLevels(readExactly(crossword::Const::TOTAL_LEVEL, content / "levels.txt"), readVocabulary());
+    const auto levels = buildLevels(readExactly(crossword::Const::TOTAL_LEVEL, content / "levels.txt"),
+                                    readVocabulary(content / "withheld_words.txt"));
     const auto pictureFile =
         buildPictureFile(readExactly(crossword::kPictureCount, content / "pictures.txt"));
     if (assets == "--boards") return printBoards(levels);

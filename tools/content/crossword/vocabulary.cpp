@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/blocked_words.h"
 #include "platform/core/strings.h"
+#include "tools/content/scripture/content_file.h"
 #include "tools/content/scripture/scripture.h"
 #include "tools/content/scripture/word_list.h"
 
@@ -25,10 +27,20 @@ std::set<std::string> scriptureWords() {
 
 }  // namespace
 
-Vocabulary readVocabulary() {
-    return {.familiar = readWordList(kFamiliarSize),
-            .accepted = readWordList(kAcceptedSize, Spelling::Any),
-            .scripture = scriptureWords()};
+Vocabulary readVocabulary(const std::filesystem::path& withheldFile) {
+    Vocabulary vocabulary{.familiar = readWordList(kFamiliarSize),
+                          .accepted = readWordList(kAcceptedSize, Spelling::Any),
+                          .scripture = scriptureWords()};
+    for (const ContentLine& line : readContentLines(withheldFile)) {
+        for (const std::string& word : split(line.text, ' '))
+            if (!word.empty()) vocabulary.withheld.insert(toUpper(word));
+    }
+    return vocabulary;
+}
+
+bool Vocabulary::refuses(const std::string& word) const {
+    if (isBlockedWord(word) || withheld.contains(word)) return true;
+    return word.ends_with('S') && withheld.contains(word.substr(0, word.size() - 1));
 }
 
 bool canSpell(std::string_view wheel, std::string_view word) {

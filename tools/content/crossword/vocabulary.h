@@ -2,6 +2,7 @@
 // long, since players resent both being asked an obscure word and being refused a real one.
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,10 +14,14 @@ struct Vocabulary {
     std::set<std::string> familiar;   // may be answers
     std::set<std::string> accepted;   // earn a bonus
     std::set<std::string> scripture;  // may make a wheel
+    std::set<std::string> withheld;   // neither asked for nor rewarded, with the blocked words
+
+    // Blocked, or withheld here, as the word or as its plural.
+    bool refuses(const std::string& word) const;
 };
 
-// From the installed word lists and Bible text.
-Vocabulary readVocabulary();
+// From the installed word lists and Bible text, and the file of withheld words.
+Vocabulary readVocabulary(const std::filesystem::path& withheldFile);
 
 // Whether the wheel holds every letter of the word, as often as the word needs it.
 bool canSpell(std::string_view wheel, std::string_view word);
