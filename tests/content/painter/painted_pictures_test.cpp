@@ -79,7 +79,7 @@ TEST(PaintedPictures, EverySetIsCompleteAndRepeatsNothing) {
         for (int n = 1; n <= count; ++n) {
             Canvas picture = shrunk(load(replaceAll(pattern, "#", std::to_string(n))), 32, 32);
             for (size_t earlier = 0; earlier < seen.size(); ++earlier)
-                EXPECT_GT(difference(picture, seen[earlier]), 0.05)
+                EXPECT_GT(difference(picture, seen[earlier]), 0.1)
                     << pattern << ": " << n << " and " << earlier + 1;
             seen.push_back(std::move(picture));
         }

@@ -52,6 +52,38 @@ TEST_F(Painter, RepaintsOnlyWhatChangedOrIsMissing) {
     EXPECT_EQ(run(2), 2);
 }
 
+TEST_F(Painter, TakesAwayTheFilesOfDroppedPicturesAndNothingElse) {
+    const auto exists = [this](const std::string& file) { return fs::exists(folder / "out" / file); };
+    const auto writeEntries = [this](const std::string& entries) {
+        writeTextFile(folder / "sets/small.toml",
+                      "size = [48, 48]\nhorizon = 0.5\npalette = 'day'\nland = 'hill'\nuse = 'card'\n"
+                      "pictures = [" +
+                          entries + "]");
+    };
+    const std::string reward = "{path = 'Prize/Original', use = 'reward', verse = 'Ruth 1:1', levels = ";
+    writeTextFile(folder / "out/Small/mine.jpg", "not painted");
+    writeEntries("{path = 'Small/1'}, {path = 'Small/2'}, " + reward + "[1, 9]}");
+    run();
+    ASSERT_TRUE(exists("Small/2.jpg") && exists("Prize/9.jpg"));
+
+    // A card is dropped, and the reward is cut in four instead of nine.
+    writeEntries("{path = 'Small/1'}, " + reward + "[1, 4]}");
+    EXPECT_EQ(run(), 1);
+    EXPECT_FALSE(exists("Small/2.jpg") || exists("Prize/5.jpg") || exists("Prize/9.jpg"));
+    EXPECT_TRUE(exists("Small/1.jpg") && exists("Prize/4.jpg") && exists("Prize/Thumbnail.jpg"));
+
+    // A card is renamed, and then everything is dropped: no file is left behind, nor a folder it emptied,
+    // but a file the painter did not make stays.
+    writeEntries("{path = 'Large/1'}, " + reward + "[1, 4]}");
+    EXPECT_EQ(run(), 1);
+    EXPECT_TRUE(exists("Large/1.jpg"));
+    EXPECT_FALSE(exists("Small/1.jpg"));
+    writeEntries("");
+    EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(exists("Large") || exists("Prize"));
+    EXPECT_EQ(readTextFile(folder / "out/Small/mine.jpg"), "not painted");
+}
+
 TEST_F(Painter, APictureThatStopsSharingLeavesTheOtherAlone) {
     writeSet("{same = 'Small/1'}");
     run();

@@ -38,6 +38,22 @@ Audio bends(Frames frames) {
     return result;
 }
 
+// A clip that is missing is silence, so the game would never say so itself.
+TEST(BuiltSound, EveryEffectTheGamePlaysIsBuilt) {
+    const char* const played[] = {"back button",       "home back setting",
+                                  "play button",       "level selection click",
+                                  "words click sound", "Picksound",
+                                  "Pmrightsound",      "right",
+                                  "right answer",      "Pmwrongsound",
+                                  "wrong answer",      "locked level sound",
+                                  "hint sound",        "ImagePieceAppear1",
+                                  "imageJoined",       "screenshot sound",
+                                  "feedback sound",    "quest and daily reward sound",
+                                  "level complete",    "victory screen sound"};
+    for (const std::string name : played)
+        EXPECT_TRUE(std::filesystem::is_regular_file(kAssets / "Sounds" / (name + ".wav"))) << name;
+}
+
 TEST(BuiltSound, EffectsAreEvenlyLoudPromptAndCleanAtTheEdges) {
     int count = 0;
     for (const auto& file : std::filesystem::directory_iterator(kAssets / "Sounds")) {

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <fstream>
 #include <future>
+#include <set>
+#include <string_view>
 #include <thread>
 
 #include "tools/content/painter/drawing/image_file.h"
@@ -18,16 +20,29 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kThumbnailSide = 360;
+const fs::path kTones = "Pictures/tones.txt";
 
 // A part or the thumbnail of a reward picture, which lie beside the whole.
 fs::path beside(const fs::path& whole, const std::string& name) {
     return whole.parent_path() / (name + ".jpg");
 }
 
-bool filesExist(const Picture& picture, const fs::path& whole) {
-    for (int part = 1; part <= picture.parts; ++part)
-        if (!fs::exists(beside(whole, std::to_string(part)))) return false;
-    return fs::exists(whole) && (picture.parts == 0 || fs::exists(beside(whole, "Thumbnail")));
+// Every file made for a picture, relative to the assets folder: the whole, and a reward's thumbnail and
+// parts.
+std::vector<fs::path> filesOf(const Picture& picture) {
+    const fs::path whole = fileOf(picture);
+    std::vector<fs::path> files{whole};
+    if (picture.sameAs.empty() && picture.parts > 0) {
+        files.push_back(beside(whole, "Thumbnail"));
+        for (int part = 1; part <= picture.parts; ++part)
+            files.push_back(beside(whole, std::to_string(part)));
+    }
+    return files;
+}
+
+bool filesExist(const Picture& picture, const fs::path& assets) {
+    return std::ranges::all_of(filesOf(picture),
+                               [&](const fs::path& file) { return fs::exists(assets / file); });
 }
 
 void paintFiles(const Picture& picture, const fs::path& whole) {
@@ -78,13 +93,53 @@ void link(const fs::path& file, const fs::path& target) {
     fs::create_symlink(target.lexically_relative(file.parent_path()), file);
 }
 
+// Rewritten only when it changes, so that the build sees it as new only then.
 void writeTones(const std::vector<Picture>& pictures, const fs::path& assets) {
     std::string lines;
     for (const Picture& picture : pictures)
         if (picture.use == Use::Background)
             lines +=
                 fmt::format("{}\t{}\n", picture.path, isDark(sourceOf(picture, pictures)) ? "dark" : "light");
-    writeTextFile(assets / "Pictures/tones.txt", lines);
+    const fs::path file = assets / kTones;
+    if (!fs::exists(file) || readTextFile(file) != lines) writeTextFile(file, lines);
+}
+
+// The ledger has a line for each picture that is painted and up to date, its recipe's hash, and a line
+// "file PATH" for each file the painter made, so that it can take away those no picture makes any longer.
+struct Ledger {
+    std::set<uint64_t> painted;
+    std::set<fs::path> files;
+};
+
+constexpr std::string_view kFileLine = "file ";
+
+Ledger readLedger(const fs::path& file) {
+    Ledger ledger;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(kFileLine))
+            ledger.files.insert(line.substr(kFileLine.size()));
+        else if (!line.empty())
+            ledger.painted.insert(std::stoull(line));
+    }
+    return ledger;
+}
+
+void writeLedger(const fs::path& file, const std::vector<uint64_t>& painted,
+                 const std::set<fs::path>& files) {
+    std::string text;
+    for (const uint64_t hash : painted) text += fmt::format("{}\n", hash);
+    for (const fs::path& owned : files) text += fmt::format("{}{}\n", kFileLine, owned.string());
+    writeTextFile(file, text);
+}
+
+// Takes away a file the painter made before and makes no longer, and the folders that it leaves empty.
+void removeDropped(const fs::path& assets, const fs::path& file) {
+    fs::remove(assets / file);
+    for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        std::error_code notEmpty;
+        if (!fs::is_directory(assets / folder) || !fs::remove(assets / folder, notEmpty)) break;
+    }
 }
 
 }  // namespace
@@ -94,34 +149,38 @@ fs::path fileOf(const Picture& picture) {
 }
 
 int publish(const std::vector<Picture>& pictures, const Destination& destination) {
-    std::ifstream ledger(destination.ledger);
-    const std::set<uint64_t> painted{std::istream_iterator<uint64_t>(ledger), {}};
+    const fs::path& assets = destination.assets;
+    const Ledger before = readLedger(destination.ledger);
+
+    std::set<fs::path> files{kTones};
+    for (const Picture& picture : pictures) {
+        const std::vector<fs::path> made = filesOf(picture);
+        files.insert(made.begin(), made.end());
+    }
+    for (const fs::path& file : before.files)
+        if (!files.contains(file)) removeDropped(assets, file);
 
     std::vector<uint64_t> current, unchanged;
     std::vector<const Picture*> stale;
     for (const Picture& picture : pictures) {
-        const fs::path file = destination.assets / fileOf(picture);
         if (!picture.sameAs.empty()) {
-            link(file, destination.assets / fileOf(sourceOf(picture, pictures)));
+            link(assets / fileOf(picture), assets / fileOf(sourceOf(picture, pictures)));
             continue;
         }
         current.push_back(
             destination.painterVersion ^
             stableHash(picture.path + picture.recipe + (picture.caption ? picture.caption->words : "")));
-        if (painted.contains(current.back()) && filesExist(picture, file))
+        if (before.painted.contains(current.back()) && filesExist(picture, assets))
             unchanged.push_back(current.back());
         else
             stale.push_back(&picture);
     }
 
     // Written twice, so that a run cut short never vouches for a picture it was replacing.
-    const auto record = [&](const std::vector<uint64_t>& entries) {
-        writeTextFile(destination.ledger, fmt::format("{}\n", fmt::join(entries, "\n")));
-    };
-    record(unchanged);
-    paintAll(stale, destination.assets);
-    writeTones(pictures, destination.assets);
-    record(current);
+    writeLedger(destination.ledger, unchanged, files);
+    paintAll(stale, assets);
+    writeTones(pictures, assets);
+    writeLedger(destination.ledger, current, files);
     return int(stale.size());
 }
 

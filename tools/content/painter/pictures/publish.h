@@ -1,5 +1,6 @@
 // Brings the pictures in an assets folder up to date, on all cores. A ledger remembers what each picture was
-// made from, so that only those whose recipe changed, or whose files are missing, are painted again.
+// made from, so that only those whose recipe changed, or whose files are missing, are painted again, and
+// which files the painter made, so that those no picture makes any longer are taken away.
 #pragma once
 
 #include <filesystem>
