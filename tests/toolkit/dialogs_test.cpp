@@ -141,20 +141,68 @@ TEST_F(Dialogs, BackClosesWhatIsSeenAndNothingBehindIt) {
     EXPECT_THAT(stage.events().names("quit"), ElementsAre("quit"));
 }
 
+TEST_F(Dialogs, OneThatClosesBeneathAnotherIsNeverBroughtBack) {
+    // The one on top closes once the other has gone, or while it is still animating out.
+    for (const bool goneFirst : {true, false}) {
+        SCOPED_TRACE(goneFirst);
+        open(Settings);
+        open(Ok, OVER_CURRENT)->enableEscape = false;
+        stage.frame();
+        stage.back();
+        if (goneFirst) settle();
+        EXPECT_TRUE(controller.IsDialogShowing(Ok));
+
+        controller.CloseCurrentDialog();
+        EXPECT_FALSE(controller.IsDialogShowing());
+        settle();
+        EXPECT_THAT(controller.dialogs, testing::IsEmpty());
+        EXPECT_EQ(object("DialogRoot").childCount(), 0);
+        EXPECT_FALSE(dimmed());
+    }
+}
+
 TEST_F(Dialogs, AnAnswerIsGivenOnceHoweverOftenItIsTapped) {
     settings().setString("SfxPref", "On");
     world().create("Effects").add<SFXsound>();
-    int yes = 0;
-    controller.ShowYesNoDialog(
-        "A title", "A message so long that it needs more lines than the template keeps room for.",
-        [&] { ++yes; }, nullptr);
-    settle();
-    EXPECT_EQ(textOf("Title"), "A title");
-    EXPECT_THAT(clippedTexts(), testing::IsEmpty());
-    stage.tap("Yes");
-    stage.tap("Yes");
-    EXPECT_EQ(yes, 1);
-    EXPECT_THAT(stage.events().names("sound"), ElementsAre("back button"));
+    const std::string message =
+        "A message so long that it needs more lines than the template keeps room for.";
+    int answers = 0;
+    // Given while the dialog is still on screen.
+    const auto answer = [&](DialogType type) {
+        return [&, type] {
+            EXPECT_TRUE(controller.IsDialogShowing(type));
+            ++answers;
+        };
+    };
+    const struct {
+        std::string title, button;
+        std::vector<DialogType> seenAfter;
+        std::function<void()> ask;
+    } cases[] = {
+        {"A title",
+         "Yes",
+         {},
+         [&] { controller.ShowYesNoDialog("A title", message, answer(YesNo), nullptr, REPLACE_CURRENT); }},
+        {"", "CloseBtn", {Settings}, [&] { controller.ShowOkDialog("", message, answer(Ok), STACK); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        open(Settings);
+        c.ask();
+        settle();
+        EXPECT_EQ(textOf("Title"), c.title);
+        EXPECT_EQ(textOf("Message"), message);
+        EXPECT_THAT(clippedTexts(), testing::IsEmpty());
+        stage.tap(c.button);
+        stage.tap(c.button);
+        EXPECT_EQ(std::exchange(answers, 0), 1);
+        EXPECT_THAT(stage.events().names("sound"), ElementsAre("back button"));
+        settle();
+        EXPECT_EQ(seen(), c.seenAfter);
+        controller.CloseCurrentDialog();
+        settle();
+        stage.events().take();
+    }
 }
 
 TEST_F(Dialogs, TheReadyMadeOnesDoTheirJobs) {

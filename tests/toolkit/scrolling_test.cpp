@@ -1,4 +1,6 @@
 #include "tests/stage/test_stage.h"
+#include "theme/widgets.h"
+#include "toolkit/audio/sound.h"
 #include "toolkit/scrolling/bubble_scroll.h"
 #include "toolkit/scrolling/scroll_rect_ex.h"
 #include "toolkit/scrolling/snap_scroll_rect.h"
@@ -28,6 +30,12 @@ protected:
         stage.down(from);
         for (int step = 1; step <= steps; ++step) stage.move(from + by * (static_cast<float>(step) / steps));
         stage.up();
+    }
+
+    // Above the view, out of the way of the swipes.
+    Button& button(std::string name, float x) {
+        return theme::at(theme::quietButton(stage.canvas(), std::move(name), "", 200), anchor::kTop,
+                         {x, -100});
     }
 
     TestStage stage;
@@ -77,6 +85,26 @@ TEST_F(Scrolling, ASnappingViewFollowsTheFingerAndComesToRestOnAPage) {
     EXPECT_EQ(snap.index, 0);
 }
 
+TEST_F(Scrolling, ASnappingViewsButtonsTurnOnePageAndClickEachTime) {
+    ScrollView& view = pagedView(500, 3);
+    stage.canvas().add<Sound>();
+    auto& snap = view.node().add<SnapScrollRect>(3);
+    snap.tabName = theme::label(stage.canvas(), "PageName", "", theme::bold(30));
+    snap.tabNamePrefix = "Page ";
+    snap.SetPage(0);
+    button("Next", 150).onClick(snap, &SnapScrollRect::NextPage);
+    button("Previous", -150).onClick(snap, &SnapScrollRect::PreviousPage);
+
+    const std::tuple<const char*, int> taps[] = {{"Next", 1}, {"Next", 2}, {"Next", 2}, {"Previous", 1}};
+    for (const auto& [name, page] : taps) {
+        stage.tap(name);
+        ASSERT_TRUE(stage.waitUntil([&] { return !snap.lerp; }, 20));
+        EXPECT_NEAR(view.normalizedPosition().x, page * 0.5f, 1e-5) << name;
+        EXPECT_EQ(textOf("PageName"), fmt::format("Page {}", page + 1));
+    }
+    EXPECT_EQ(stage.events().names("sound"), std::vector<std::string>(4, "back button"));
+}
+
 TEST_F(Scrolling, ATapOnTheContentGoesToTheItemUnderIt) {
     ScrollView& view = pagedView(500, 2);
     view.content->pivot.x = 0;
@@ -88,7 +116,7 @@ TEST_F(Scrolling, ATapOnTheContentGoesToTheItemUnderIt) {
     EXPECT_EQ(taps.snapScroll->index, 2);
 }
 
-TEST_F(Scrolling, ABubbleViewLaysOutItsPagesAndTurnsOneForAFastSwipe) {
+TEST_F(Scrolling, ABubbleViewLaysOutItsPagesAndTurnsOneForAFastSwipeOrAButton) {
     ScrollView& view = pagedView(500.7f, 3);
     auto& bubble = view.node().add<bubbleScroll>();
     bubble.selectedPage = Sprite(Bitmap(1, 1));
@@ -96,14 +124,22 @@ TEST_F(Scrolling, ABubbleViewLaysOutItsPagesAndTurnsOneForAFastSwipe) {
     bubble.pageSelectionIcons = stage.canvas().addChild("Icons");
     for (int page = 0; page < 3; ++page)
         bubble.pageSelectionIcons->addChild("Icon").add<Image>(bubble.unselectedPage);
+    bubble.nextButton = button("Next", 150).node();
+    bubble.prevButton = button("Previous", -150).node();
     stage.frame();
     EXPECT_EQ(view.content->child(0).anchoredPosition.x, -500);
     EXPECT_EQ(view.content->child(2).anchoredPosition.x, 500);
 
-    const std::tuple<float, double, int> swipes[] = {
-        {-130, 0.6, 0}, {-130, 0.2, 1}, {130, 0.2, 0}, {-900, 0.2, 2}};
-    for (const auto& [distance, seconds, page] : swipes) {
-        swipe({distance, 0}, seconds);
+    // A distance of 0 is a tap on the button of that name instead.
+    const std::tuple<float, double, int, const char*> swipes[] = {
+        {-130, 0.6, 0, ""},    {-130, 0.2, 1, ""},    {130, 0.2, 0, ""},
+        {-900, 0.2, 2, ""},    {0, 0, 2, "Next"},     {0, 0, 1, "Previous"},
+        {0, 0, 0, "Previous"}, {0, 0, 0, "Previous"}, {0, 0, 1, "Next"}};
+    for (const auto& [distance, seconds, page, name] : swipes) {
+        if (distance == 0)
+            stage.tap(name);
+        else
+            swipe({distance, 0}, seconds);
         stage.wait(1.5);
         EXPECT_NEAR(view.content->anchoredPosition.x, 500 - 500 * page, 0.5);
         for (int icon = 0; icon < 3; ++icon)

@@ -22,12 +22,15 @@ TEST(Coins, StartAtTenAndAreStoredEnciphered) {
     TestStage stage;
     Ints heard;
     CurrencyController::onBalanceChanged.connect([&] { heard.push_back(CurrencyController::GetBalance()); });
+    Ints credited;
+    CurrencyController::onBallanceIncreased.connect([&](int amount) { credited.push_back(amount); });
     EXPECT_FALSE(CurrencyController::DebitBalance(11));
     EXPECT_FALSE(settings().has("coins"));
     EXPECT_TRUE(CurrencyController::DebitBalance(10));
     CurrencyController::CreditBalance(7);
     CurrencyController::CreditBalance(INT_MAX);
     EXPECT_THAT(heard, ElementsAre(0, 7, INT_MAX));
+    EXPECT_THAT(credited, ElementsAre(7, INT_MAX));
 
     stage.restart();
     EXPECT_EQ(CurrencyController::GetBalance(), INT_MAX);
@@ -104,6 +107,29 @@ TEST(StoredFlags, RatingLikingAndStarsAreRemembered) {
 
     for (int stars : {2, 3, 1}) LevelController::SetNumStar(4, stars);
     EXPECT_EQ(settings().getInt("num_star_level_4", 0), 3);
+}
+
+TEST(StoredFlags, EachIsAPlainIntegerUnderItsOwnNameAndAFlagIsSetOnlyByOne) {
+    TestStage stage;
+    const struct {
+        const char* key;
+        std::function<void()> set;
+        std::function<int()> read;
+        int stored, readOfTwo;
+    } flags[] = {
+        {"logged_in_fb", CUtils::SetLoggedInFb, [] { return int{CUtils::IsLoggedInFb()}; }, 1, 0},
+        {"init_game", CUtils::SetInitGame, [] { return int{CUtils::IsGameInitialzied()}; }, 1, 0},
+        {"auto_sign_in_gps", [] { CUtils::SetAutoSigninGPS(-3); }, CUtils::GetAutoSigninGPS, -3, 2},
+    };
+    for (const auto& flag : flags) {
+        SCOPED_TRACE(flag.key);
+        EXPECT_EQ(flag.read(), 0);
+        settings().setInt(flag.key, 2);
+        EXPECT_EQ(flag.read(), flag.readOfTwo);
+        flag.set();
+        EXPECT_EQ(settings().getInt(flag.key, 0), flag.stored);
+        EXPECT_EQ(flag.read(), flag.stored);
+    }
 }
 
 constexpr char kAchievements[] =

@@ -2,6 +2,7 @@
 #include "tests/stage/test_stage.h"
 #include "theme/type.h"
 #include "toolkit/audio/music.h"
+#include "toolkit/extensions/label_extension.h"
 #include "toolkit/timers/clock_labels.h"
 #include "toolkit/timers/timed_actions.h"
 #include "toolkit/timers/timer.h"
@@ -127,6 +128,8 @@ TEST_F(Timing, ACountdownCompletesASecondAfterShowingZero) {
     timer.showHour = true;
     timer.AddTime(0);
     EXPECT_EQ(textOf("Label"), "01:01:40");
+    CExtension::SetTimeText(*timer.node().get<Text>(), "Next in ", 3700);
+    EXPECT_EQ(textOf("Label"), "Next in 01:40");
 }
 
 TEST_F(Timing, ToastsTakeTurnsAndStaleOnesAreDropped) {

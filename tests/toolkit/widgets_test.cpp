@@ -39,6 +39,20 @@ TEST(Widgets, AStepperStaysWithinItsLimitsAndClicksUnlessSoundIsOff) {
     EXPECT_THAT(stage.events().names("sound"), ElementsAre("back button"));
 }
 
+TEST(Widgets, TheLoopingEffectKeepsAVolumeOfItsOwn) {
+    TestStage stage;
+    auto& sound = stage.canvas().add<Sound>();
+    stage.frame();
+    sound.PlayLooping(Sound::Others::pick, 0.5f);
+    sound.PlayButton();
+    sound.Play(Sound::Others::right, 0.8f);
+    sound.PlayLooping(Sound::Others::wrong);
+    std::vector<std::string> heard;
+    for (const auto& effect : stage.events().ofKind("sound"))
+        heard.push_back(effect.name + " " + effect.details.at("volume"));
+    EXPECT_THAT(heard, ElementsAre("Picksound 0.5", "back button 1", "right 0.8", "wrong answer 1"));
+}
+
 TEST(Widgets, ARadioGroupStoresItsChoiceOnlyWhenAsked) {
     TestStage stage;
     settings().setInt("pace", 7);
