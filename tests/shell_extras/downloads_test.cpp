@@ -99,13 +99,18 @@ TEST_F(Downloads, SwitchingOffCancelsAStalledDownload) {
     EXPECT_EQ(stage.folder.contents(), untouched);
 }
 
-TEST_F(Downloads, LeavingTheScreenWhileUnpackingLeavesNothing) {
+TEST_F(Downloads, LeavingTheScreenWhileTheArchiveIsWrittenOrUnpackedLeavesNothing) {
     server.serve(kArchive, {.body = archive});
-    const auto& download = world().create("Worker").add<DownBg>();
-    ASSERT_TRUE(stage.waitUntil([&] { return download.finished; }));
-    download.node().destroy();
-    stage.wait(0.5);
-    EXPECT_EQ(stage.folder.contents(), untouched);
+    const std::function<bool(const DownBg&)> moments[] = {
+        [](const DownBg& download) { return download.finished; },  // its write has just been handed on
+        [](const DownBg&) { return files().unpacking(); }};
+    for (const auto& moment : moments) {
+        const auto& download = world().create("Worker").add<DownBg>();
+        ASSERT_TRUE(stage.waitUntil([&] { return moment(download); }));
+        download.node().destroy();
+        stage.wait(0.5);
+        EXPECT_EQ(stage.folder.contents(), untouched);
+    }
 }
 
 Routine awaitGate(std::shared_future<void> gate, bool& resumed) {
