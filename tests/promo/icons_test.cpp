@@ -3,6 +3,7 @@
 #include "promo/panels.h"
 #include "promo/plugin_config.h"
 #include "promo/plugin_manager.h"
+#include "promo/store_buttons.h"
 #include "tests/stage/test_stage.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/network_play.h"
@@ -12,6 +13,7 @@ namespace hm::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using Delivery = LoopbackServer::Delivery;
 
@@ -19,11 +21,24 @@ const std::string kVersion(OKRPluginConfig::VERSION_URL), kList(OKRPluginConfig:
 const std::string kCachedList = "DynamicMoreApps/XmlForThumbs/moreApps.xml";
 const std::string kCachedPictures = "DynamicMoreApps/SaveImages/";
 
+// A screen that asks for the icons with a panel of only so many slots.
+std::function<void(Scene&)> askingWithSlots(int slots) {
+    return [slots](Scene&) {
+        Node& canvas = theme::overlayCanvas("Canvas", 0);
+        canvas.addChild("Asking").add<MoreAppsCanvas>();
+        if (slots == 0) return;
+        Node& panel = canvas.addChild(MoreAppsThumb::kPanelName);
+        for (int slot = 1; slot <= slots; ++slot) panel.addChild(fmt::format("MoreApp_{}", slot));
+    };
+}
+
 void addScenes(Services&) {
     const auto withPanel = [](Scene&) { addMoreAppsPanel(theme::overlayCanvas("Canvas", 0), 300); };
     scenes().add({"Start", addPromoServices});
     scenes().add({"First", withPanel});
     scenes().add({"Second", withPanel});
+    scenes().add({"NoPanel", askingWithSlots(0)});
+    scenes().add({"OneSlot", askingWithSlots(1)});
     scenes().load(0);
 }
 
@@ -49,12 +64,12 @@ protected:
         return "<LOAD>" + xml + "</LOAD>";
     }
 
-    // Starts the game again and opens a screen with the panel; returns the paths it then asked the server
-    // for.
-    std::vector<std::string> launch() {
+    // Starts the game again and opens a screen, by default one with the panel; returns the paths it then
+    // asked the server for.
+    std::vector<std::string> launch(std::string_view screen = "First") {
         const size_t before = server.requests().size();
         stage.restart();
-        stage.open("First");
+        stage.open(screen);
         stage.wait(1);
         std::vector<std::string> paths;
         for (const auto& request : server.requests()) paths.push_back(request.path);
@@ -63,6 +78,7 @@ protected:
 
     static std::vector<int> shownWidths(std::string_view row = "DynamicMoreAppPanel") {
         std::vector<int> widths;
+        if (!world().find(row)) return widths;
         for (const Node* slot : object(row).children())
             if (const Image* image = slot->get<Image>(); image && image->enabled())
                 widths.push_back(static_cast<int>(image->sprite.size().x));
@@ -106,6 +122,19 @@ TEST_F(Icons, FirstFetchShowsThreeOnOneScreenOnly) {
     stage.wait(1);
     EXPECT_THAT(shownWidths(), IsEmpty());
     EXPECT_FALSE(isShown("Plate"));
+}
+
+TEST_F(Icons, PlacingStopsAtTheFirstMissingSlotBeforeItsPictureIsFetched) {
+    // In turn, so the second start finds the list in the cache.
+    const std::tuple<const char*, std::vector<std::string>, std::vector<int>> screens[] = {
+        {"NoPanel", {kVersion, kList}, {}}, {"OneSlot", {kVersion, "/10.jpg"}, {10}}};
+    for (const auto& [screen, asked, shown] : screens) {
+        EXPECT_THAT(launch(screen), ElementsAreArray(asked)) << screen;
+        EXPECT_THAT(shownWidths(), ElementsAreArray(shown)) << screen;
+        stage.open("First");
+        stage.wait(1);
+        EXPECT_THAT(shownWidths(), IsEmpty()) << "the open screen that asked first had the run's turn";
+    }
 }
 
 TEST_F(Icons, CacheLastsUntilTheVersionChangesAndServesOffline) {

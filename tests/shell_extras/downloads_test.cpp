@@ -1,4 +1,5 @@
 #include "platform/core/random.h"
+#include "platform/desktop/curl_http.h"
 #include "platform/scene/in_background.h"
 #include "platform/services/resources.h"
 #include "shell/services/downloads/archive_download.h"
@@ -68,20 +69,33 @@ TEST_F(Downloads, ArchiveIsUnpackedOnceUnlessAskedForAgain) {
     EXPECT_EQ(files().read(picture.name), "newer");
 }
 
-TEST_F(Downloads, FailedOrHostileArchiveLeavesNothing) {
+TEST_F(Downloads, FailedOrHostileArchiveLeavesNothingAndTheNextDownloadWorks) {
+    // Silence is measured on a clock that stands still, except while the server holds a reply back: then
+    // every reading is an hour later, so a stalled download runs into the limit at once.
+    std::atomic<int> hours = 0;
+    currentServices().http = desktop::makeCurlHttp(
+        {.silentSeconds = 600, .mostBytes = config().network.maxDownloadMegabytes << 20, .now = [&] {
+             return std::chrono::steady_clock::time_point(std::chrono::hours(hours += server.stalling()));
+         }});
     const std::vector<LoopbackServer::Reply> replies{
         {.status = 500, .body = archive},
         {.body = archive, .delivery = Delivery::CutShort},
         {.body = archive.substr(0, archive.size() / 2)},
         {.body = buildZip({picture, {"../outside.png", "x"}})},
         {.body = buildZip({picture, {"Bg/link", "/etc", true}})},
-        {.body = buildZip({picture, {"Bg/bomb.png", std::string(8 << 20, '\0')}})}};
+        {.body = buildZip({picture, {"Bg/bomb.png", std::string(8 << 20, '\0')}})},
+        {.body = archive, .delivery = Delivery::Stalled}};  // last: the server holds it until released
     for (const auto& reply : replies) {
         server.serve(kArchive, reply);
         EXPECT_FALSE(start<DownBg>().downloading);
         EXPECT_EQ(stage.folder.contents(), untouched);
     }
     EXPECT_EQ(server.requests().size(), replies.size());
+
+    server.release();
+    server.serve(kArchive, {.body = archive});
+    EXPECT_TRUE(start<DownBg>().finished);
+    EXPECT_EQ(files().read(picture.name), picture.bytes);
 }
 
 TEST_F(Downloads, SwitchingOffCancelsAStalledDownload) {
@@ -99,13 +113,18 @@ TEST_F(Downloads, SwitchingOffCancelsAStalledDownload) {
     EXPECT_EQ(stage.folder.contents(), untouched);
 }
 
-TEST_F(Downloads, LeavingTheScreenWhileUnpackingLeavesNothing) {
+TEST_F(Downloads, LeavingTheScreenWhileTheArchiveIsWrittenOrUnpackedLeavesNothing) {
     server.serve(kArchive, {.body = archive});
-    const auto& download = world().create("Worker").add<DownBg>();
-    ASSERT_TRUE(stage.waitUntil([&] { return download.finished; }));
-    download.node().destroy();
-    stage.wait(0.5);
-    EXPECT_EQ(stage.folder.contents(), untouched);
+    const std::function<bool(const DownBg&)> moments[] = {
+        [](const DownBg& download) { return download.finished; },  // its write has just been handed on
+        [](const DownBg&) { return files().unpacking(); }};
+    for (const auto& moment : moments) {
+        const auto& download = world().create("Worker").add<DownBg>();
+        ASSERT_TRUE(stage.waitUntil([&] { return moment(download); }));
+        download.node().destroy();
+        stage.wait(0.5);
+        EXPECT_EQ(stage.folder.contents(), untouched);
+    }
 }
 
 Routine awaitGate(std::shared_future<void> gate, bool& resumed) {

@@ -35,13 +35,16 @@ struct LoopbackServer::State {
         sink.write(reply.body.data(), half);
         if (reply.delivery == Delivery::CutShort) return false;
         std::unique_lock lock(mutex);
+        ++held;
         releasing.wait(lock, [this] { return released; });
+        --held;
         return sink.write(reply.body.data() + half, reply.body.size() - half);
     }
 
     std::mutex mutex;
     std::condition_variable releasing;
     bool released = false;
+    int held = 0;
     std::map<std::string, Reply> replies;
     std::vector<Request> requests;
     httplib::Server server;
@@ -83,6 +86,11 @@ void LoopbackServer::release() {
     const std::lock_guard lock(state_->mutex);
     state_->released = true;
     state_->releasing.notify_all();
+}
+
+bool LoopbackServer::stalling() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->held > 0;
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {

@@ -46,6 +46,9 @@ public:
     // Lets stalled replies finish, now and from now on.
     void release();
 
+    // Whether a stalled reply is being held back. It stays so after the client has given up, until release().
+    bool stalling() const;
+
     std::vector<Request> requests() const;
 
 private:

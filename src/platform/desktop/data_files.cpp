@@ -150,7 +150,9 @@ private:
         return error == std::errc::not_a_directory ? std::nullopt : place;
     }
 
-    // Every place is checked before the first file moves. Returns the error.
+    // Every place is checked before the first file moves, and the files that the new ones replace are kept
+    // aside until all are in place, so that a move that fails midway puts the old ones back. Returns the
+    // error.
     std::string moveIntoPlace(const UnpackJob& job, const std::vector<std::string>& paths) {
         std::vector<fs::path> places;
         for (const auto& path : paths) {
@@ -158,17 +160,26 @@ private:
             if (!place) return "an entry may not be written: " + path;
             places.push_back(*place);
         }
-        for (size_t i = 0; i < paths.size(); ++i) {
-            std::error_code error;
-            fs::create_directories(places[i].parent_path(), error);
-            if (!error) fs::rename(job.staging / paths[i], places[i], error);
-            if (succeeded(error)) continue;
-
-            std::error_code ignored;
-            while (i > 0) fs::remove(places[--i], ignored);
-            return error.message();
+        const fs::path aside = job.staging.string() + "-replaced";
+        std::error_code error;
+        size_t moved = 0;
+        for (; moved < paths.size() && !error; ++moved) {
+            fs::create_directories(places[moved].parent_path(), error);
+            if (!error && fs::exists(places[moved], error)) {
+                fs::create_directories((aside / paths[moved]).parent_path(), error);
+                if (!error) fs::rename(places[moved], aside / paths[moved], error);
+            }
+            if (!error) fs::rename(job.staging / paths[moved], places[moved], error);
         }
-        return {};
+        std::error_code ignored;
+        if (error) {
+            for (size_t i = moved; i-- > 0;) {
+                if (i + 1 < moved) fs::remove(places[i], ignored);
+                if (fs::exists(aside / paths[i], ignored)) fs::rename(aside / paths[i], places[i], ignored);
+            }
+        }
+        fs::remove_all(aside, ignored);
+        return succeeded(error) ? "" : error.message();
     }
 
     bool makeFolder(const fs::path& folder) {

@@ -58,14 +58,18 @@ Routine MoreAppsThumb::display() {
 
 Routine MoreAppsThumb::fillPanel(Ref<Node> panel) {
     const IconList entries = xmlContents_Icon;
-    int placed = 0;
-    for (; placed < std::min<int>(kIconCount, std::ssize(entries)); ++placed) {
+    const auto hasSlot = [&panel](int place) { return panel && place < panel->childCount(); };
+    // Placing stops at the first slot that the screen lacks, before that icon's picture is fetched. A screen
+    // that is open without a panel has had its turn all the same.
+    for (int placed = 0; placed < std::min<int>(kIconCount, std::ssize(entries)) && hasSlot(placed);
+         ++placed) {
         co_await loadPicture(entries[placed]);
-        if (!panel || placed >= panel->childCount()) break;
+        // A screen that closed before it showed anything has not used up the run's one showing.
+        if (!panel && placed == 0) co_return;
+        if (!hasSlot(placed)) break;
         showIcon(panel->child(placed), entries[placed], buttonThumbSprite);
     }
-    // A screen that closed before it showed anything has not used up the run's one showing.
-    if (panel || placed > 0) DisplayThumbs = false;
+    DisplayThumbs = false;
 }
 
 void MoreAppsThumb::showIcon(Node& slot, const XmlContent& entry, const Sprite& picture) {

@@ -1,6 +1,10 @@
 #include "platform/services/files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "platform/desktop/album_folders.h"
 #include "platform/desktop/asset_folder.h"
@@ -90,6 +94,39 @@ TEST(Unzip, ABadArchiveFailsWholeAndLeavesNothing) {
         EXPECT_EQ(run.folder.contents(), before) << fault;
     }
     EXPECT_THAT(outside.contents(), IsEmpty());
+}
+
+// Makes a folder take no new entries, or take them again; even the superuser's, where the disk allows.
+bool closeFolder(const fs::path& folder, bool closed) {
+    if (::geteuid() != 0) {
+        fs::permissions(folder,
+                        closed ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+        return true;
+    }
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = closed ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0) ::close(descriptor);
+    return done;
+}
+
+TEST(Unzip, AMoveThatFailsMidwayPutsBackWhatItReplaced) {
+    test::TestServices run;
+    files().write("Bg/one.png", "old");
+    files().createFolder("Shut");
+    files().write("Bg.zip",
+                  test::buildZip({{"Bg/one.png", "new"}, {"Bg/two.png", "2"}, {"Shut/three.png", "3"}}));
+    const auto before = run.folder.contents();
+    if (!closeFolder(run.folder / "Shut", true)) GTEST_SKIP() << "no folder here can be closed";
+    const auto unpacking = files().unzip("Bg.zip", "");
+    run.settle();
+    closeFolder(run.folder / "Shut", false);
+
+    EXPECT_TRUE(unpacking->done() && !unpacking->ok());
+    EXPECT_EQ(run.folder.contents(), before);
+    EXPECT_EQ(files().read("Bg/one.png"), "old");
 }
 
 TEST(Unzip, CancellingOrLettingGoLeavesNothing) {

@@ -1,5 +1,6 @@
 // Downloads the archive of extra background pictures and unpacks it into the data folder. The archive reaches
-// the disk only when all of it has arrived, and never stays there. Switching the object off cancels the work.
+// the disk only when all of it has arrived, is written there in the background, and never stays. Switching
+// the object off cancels the work.
 #pragma once
 
 #include <memory>
@@ -40,11 +41,16 @@ protected:
     void chooseAddress();
 
 private:
+    struct StoredArchive;
+
     void reportProgress();
     void completeDownload();
+    void completeStoring();
     void completeUnpacking();
 
     std::shared_ptr<HttpCall> download_;
+    std::shared_ptr<StoredArchive> archive_;  // from the end of the download to the end of the unpacking
+    std::shared_ptr<const bool> stored_;      // the background write has ended
     std::shared_ptr<Unpacking> unpacking_;
     int64_t reportedBytes_ = 0;
 };
