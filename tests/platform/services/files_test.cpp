@@ -120,9 +120,10 @@ TEST(Unzip, AMoveThatFailsMidwayPutsBackWhatItReplaced) {
                   test::buildZip({{"Bg/one.png", "new"}, {"Bg/two.png", "2"}, {"Shut/three.png", "3"}}));
     const auto before = run.folder.contents();
     if (!closeFolder(run.folder / "Shut", true)) GTEST_SKIP() << "no folder here can be closed";
+    // Opened again however the test ends, so that the temporary folder can always be removed.
+    const std::shared_ptr<void> reopen(nullptr, [&](void*) { closeFolder(run.folder / "Shut", false); });
     const auto unpacking = files().unzip("Bg.zip", "");
     run.settle();
-    closeFolder(run.folder / "Shut", false);
 
     EXPECT_TRUE(unpacking->done() && !unpacking->ok());
     EXPECT_EQ(run.folder.contents(), before);
