@@ -39,7 +39,21 @@ private:
     std::shared_ptr<Source> held_;
 };
 
-// Forgets the pictures drawn longest ago until the rest fit the budget. Called once a drawn frame.
-void trimPictureCache();
+// While one lives, a packaged picture that is not decoded yet in the form asked for is only noted, and is
+// missing. A frame painted so, and again if decodeNotedPictures() found any, decodes all that a new screen
+// shows at once, on several cores, where one at a time they could cost an opening tens of milliseconds.
+class NotingPictures {
+public:
+    NotingPictures();
+    NotingPictures(const NotingPictures&) = delete;
+    ~NotingPictures();
+};
+
+// Says whether any were noted.
+bool decodeNotedPictures();
+
+// Forgets the pictures drawn longest ago until the rest fit the budget, which grows with the screen, in
+// pixels. Called once a drawn frame.
+void trimPictureCache(Vec2 screen);
 
 }  // namespace hm

@@ -20,8 +20,12 @@ std::optional<ImageSize> readImageSize(std::string_view bytes) {
     return isPng(bytes) ? codec::readPngSize(bytes) : codec::readJpegSize(bytes);
 }
 
-std::optional<Bitmap> decodeImage(std::string_view bytes, int reduction) {
-    return isPng(bytes) ? codec::decodePng(bytes) : codec::decodeJpeg(bytes, reduction);
+std::optional<Bitmap> decodeImage(std::string_view bytes, int eighths) {
+    return isPng(bytes) ? codec::decodePng(bytes) : codec::decodeJpeg(bytes, eighths);
+}
+
+bool canDecodeSmaller(std::string_view bytes) {
+    return !isPng(bytes);
 }
 
 }  // namespace hm

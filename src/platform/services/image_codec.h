@@ -23,9 +23,12 @@ struct ImageSize {
 // Reads only the header.
 std::optional<ImageSize> readImageSize(std::string_view bytes);
 
-// A `reduction` of 2, 4 or 8 divides the sides of a JPEG, rounding up, and saves much of the work. A PNG
-// always comes at its full size.
-std::optional<Bitmap> decodeImage(std::string_view bytes, int reduction = 1);
+// A JPEG can come at `eighths` / 8 of its size, from 1 to 8 and rounding up, which saves much of the work
+// and memory. A PNG always comes at its full size.
+std::optional<Bitmap> decodeImage(std::string_view bytes, int eighths = 8);
+
+// Whether decodeImage honours `eighths` for these bytes.
+bool canDecodeSmaller(std::string_view bytes);
 
 // Both give "" for an empty bitmap. JPEG drops the alpha.
 std::string encodePng(const Bitmap& bitmap);

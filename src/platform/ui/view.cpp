@@ -79,9 +79,16 @@ void paint(const Sightings& sightings, DrawList& list, bool still) {
 
 // A batch keeps the atlas it was drawn from, so one that fills up in mid-frame spoils nothing.
 void draw(const Sightings& sightings, Vec2 size, Color background, DrawList& list, bool still) {
-    list.reset(size, background);
-    paint(sightings, list, still);
-    trimPictureCache();
+    {
+        const NotingPictures noting;
+        list.reset(size, background);
+        paint(sightings, list, still);
+    }
+    if (decodeNotedPictures()) {
+        list.reset(size, background);
+        paint(sightings, list, still);
+    }
+    trimPictureCache(world().screen.size());
 }
 
 Bitmap capture(const Sightings& sightings, Vec2 size, Color background) {

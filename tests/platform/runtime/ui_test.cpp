@@ -1,4 +1,8 @@
 #include "platform/render/software_renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/services/image_codec.h"
+#include "platform/services/resources.h"
+#include "platform/services/services.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input.h"
 #include "platform/ui/view.h"
@@ -167,6 +171,40 @@ TEST(Drawing, ShowsPicturesUprightCroppedGreyedAndSliced) {
     EXPECT_EQ(at(50, 30).r, 0);
     image.grey = true;
     EXPECT_EQ(at(50, 90).r, at(50, 90).b);
+}
+
+struct TwoPictures : Resources {
+    std::optional<std::filesystem::path> locate(std::string_view) const override { return {}; }
+    std::optional<std::string> read(std::string_view path) const override {
+        const Bitmap picture(400, 200, {0, 90, 0, 255});
+        return path == "photo" ? encodeJpeg(picture) : encodePng(picture);
+    }
+};
+
+TEST(Drawing, APictureIsDecodedNoLargerThanItIsDrawnAndAPngOnlyByHalves) {
+    TestStage stage;
+    currentServices().resources = std::make_unique<TwoPictures>();
+    const struct {
+        float drawnWidth;
+        int jpegWidth, pngWidth;
+    } cases[] = {{1000, 400, 400}, {400, 400, 400}, {250, 250, 400}, {100, 100, 100}, {10, 50, 50}};
+    for (const auto& [drawn, jpeg, png] : cases) {
+        EXPECT_EQ(Sprite("photo").picture(drawn)->bitmap.width, jpeg) << drawn;
+        EXPECT_EQ(Sprite("plain").picture(drawn)->bitmap.width, png) << drawn;
+    }
+    EXPECT_EQ(Sprite("photo").bitmap().width, 400);
+
+    // A frame first notes what it lacks, and then has it all.
+    {
+        const NotingPictures noting;
+        EXPECT_FALSE(Sprite("photo").picture(300));
+        EXPECT_FALSE(Sprite("plain").picture(300, true));
+        EXPECT_TRUE(Sprite("photo").picture(100));
+    }
+    EXPECT_TRUE(decodeNotedPictures());
+    EXPECT_FALSE(decodeNotedPictures());
+    EXPECT_EQ(Sprite("photo").picture(300)->bitmap.width, 300);
+    EXPECT_EQ(Sprite("plain").picture(300, true)->bitmap.at(0, 0).r, 52);  // green made grey
 }
 
 TEST(Drawing, AStillScreenRepeatsItselfAndWhatIsScrolledAwayCostsNothing) {

@@ -18,16 +18,18 @@ TEST(ImageCodec, PngKeepsEveryPixel) {
     const Bitmap picture = gradient(50, 33);
     const std::string bytes = encodePng(picture);
     EXPECT_EQ(readImageSize(bytes), ImageSize(50, 33));
-    EXPECT_TRUE(decodeImage(bytes).value().pixels == picture.pixels);
+    EXPECT_TRUE(decodeImage(bytes, 4).value().pixels == picture.pixels);
+    EXPECT_FALSE(canDecodeSmaller(bytes));
 }
 
-TEST(ImageCodec, JpegKeepsThePictureAtEachReduction) {
+TEST(ImageCodec, JpegKeepsThePictureAtEachScale) {
     const std::string bytes = encodeJpeg(gradient(64, 48));
     EXPECT_EQ(readImageSize(bytes), ImageSize(64, 48));
-    for (const int reduction : {1, 2, 4, 8}) {
-        const Bitmap picture = decodeImage(bytes, reduction).value();
-        ASSERT_EQ(ImageSize(picture.width, picture.height), ImageSize(64 / reduction, 48 / reduction));
-        const Pixel pixel = picture.at(48 / reduction, 16 / reduction);
+    EXPECT_TRUE(canDecodeSmaller(bytes));
+    for (const int eighths : {8, 7, 5, 4, 3, 2, 1}) {
+        const Bitmap picture = decodeImage(bytes, eighths).value();
+        ASSERT_EQ(ImageSize(picture.width, picture.height), ImageSize(64 * eighths / 8, 48 * eighths / 8));
+        const Pixel pixel = picture.at(48 * eighths / 8, 16 * eighths / 8);
         EXPECT_NEAR(pixel.r, 192, 20);
         EXPECT_NEAR(pixel.g, 64, 20);
         EXPECT_EQ(pixel.a, 255);

@@ -11,6 +11,6 @@ std::optional<ImageSize> readPngSize(std::string_view bytes);
 std::optional<Bitmap> decodePng(std::string_view bytes);
 
 std::optional<ImageSize> readJpegSize(std::string_view bytes);
-std::optional<Bitmap> decodeJpeg(std::string_view bytes, int reduction);
+std::optional<Bitmap> decodeJpeg(std::string_view bytes, int eighths);
 
 }  // namespace hm::codec

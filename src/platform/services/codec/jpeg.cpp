@@ -14,7 +14,7 @@
 namespace hm {
 namespace {
 
-constexpr int kGreatestReduction = 8;
+constexpr int kEighths = 8;
 
 // libjpeg reports an error by jumping out of its call.
 class ErrorTrap : public jpeg_error_mgr {
@@ -73,14 +73,14 @@ std::optional<ImageSize> codec::readJpegSize(std::string_view bytes) {
     return ImageSize{static_cast<int>(decoder.info.image_width), static_cast<int>(decoder.info.image_height)};
 }
 
-std::optional<Bitmap> codec::decodeJpeg(std::string_view bytes, int reduction) {
+std::optional<Bitmap> codec::decodeJpeg(std::string_view bytes, int eighths) {
     Decoder decoder;
     if (!decoder.readHeader(bytes)) return std::nullopt;
 
     auto& info = decoder.info;
     info.out_color_space = JCS_EXT_RGBA;
-    info.scale_num = 1;
-    info.scale_denom = std::clamp(reduction, 1, kGreatestReduction);
+    info.scale_num = std::clamp(eighths, 1, kEighths);
+    info.scale_denom = kEighths;
     if (!decoder.trap.attempt([&] { jpeg_start_decompress(&info); })) return std::nullopt;
 
     Bitmap bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
