@@ -64,7 +64,8 @@ void Runtime::resize(int width, int height) {
 void Runtime::setPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     audio().setHold(AudioHold::AppPaused, paused);
-    if (paused) input().queue({InputEvent::Kind::Release});
+    // Nobody touches a game in the background: what arrived meanwhile is not played when it comes back.
+    if (!paused) input().dropWaiting();
     world().notify([paused](Behaviour& behaviour) {
         behaviour.onFocus(!paused);
         behaviour.onPause(paused);

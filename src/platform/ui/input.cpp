@@ -35,11 +35,12 @@ Vec2 Input::worldPosition() const {
 void Input::beginFrame() {
     path.clear();
     typed.clear();
-    pressed = released = erased = backPressed = backReleased = false;
+    pressed = released = cancelled = erased = backPressed = backReleased = false;
     wheel = 0;
 
     while (!waiting_.empty()) {
-        if (waiting_.front().kind == InputEvent::Kind::Release && !path.empty()) break;
+        const InputEvent::Kind kind = waiting_.front().kind;
+        if ((kind == InputEvent::Kind::Release || kind == InputEvent::Kind::Cancel) && !path.empty()) break;
         const InputEvent event = std::move(waiting_.front());
         waiting_.pop_front();
         if (!take(event)) break;
@@ -56,8 +57,10 @@ bool Input::take(const InputEvent& event) {
             pressed = held = true;
             break;
         case InputEvent::Kind::Release:
+        case InputEvent::Kind::Cancel:
             if (!std::exchange(held, false)) return true;
             released = true;
+            cancelled = event.kind == InputEvent::Kind::Cancel;
             break;
         case InputEvent::Kind::Text: typed = event.text; break;
         case InputEvent::Kind::Erase: erased = true; break;

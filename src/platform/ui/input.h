@@ -15,7 +15,8 @@
 namespace hm {
 
 struct InputEvent {
-    enum class Kind { Move, Press, Release, Wheel, Text, Erase, BackDown, BackUp };
+    // Cancel lets go of the finger without it counting as a tap, as when the game is sent away mid-touch.
+    enum class Kind { Move, Press, Release, Cancel, Wheel, Text, Erase, BackDown, BackUp };
 
     Kind kind;
     Vec2 position{0};  // of a move or a press
@@ -45,6 +46,7 @@ public:
     std::vector<Vec2> path;  // every place the pointer moved to
     bool pressed = false;
     bool released = false;
+    bool cancelled = false;  // the release is no tap
     float wheel = 0;
     std::string typed;
     bool erased = false;
@@ -56,6 +58,12 @@ public:
 
     void queue(InputEvent event) { waiting_.push_back(std::move(event)); }
     bool hasWaiting() const { return !waiting_.empty(); }
+
+    // Forgets what has not been taken yet, and lets go of a finger that is down without a tap.
+    void dropWaiting() {
+        waiting_.clear();
+        queue({InputEvent::Kind::Cancel});
+    }
 
     // For the runtime.
     void beginFrame();

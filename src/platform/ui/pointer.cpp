@@ -110,7 +110,7 @@ void PointerEvents::release() {
 
     // A button shrinks a little under the finger, so it is judged before it is let go, at its full size.
     bool clicked = false;
-    if (pressed && !dragging_) {
+    if (pressed && !dragging_ && !input().cancelled) {
         const float squeeze = std::exchange(pressed->squeeze, 1);
         clicked = nearestHandler(objectAt(sightScreen(), event_.position)) == pressed;
         pressed->squeeze = squeeze;

@@ -42,6 +42,22 @@ TEST(Pointer, TwoTapsThatArriveWithinOneFrameBothCount) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST(Pointer, NothingThatArrivesInTheBackgroundIsPlayedOnReturn) {
+    TestStage stage;
+    int clicks = 0;
+    theme::mainButton(stage.canvas(), "Go", "Go").onClick([&] { ++clicks; });
+    stage.down(centreOf("Go"));
+    stage.pause();
+    for (int tap = 0; tap < 3; ++tap) stage.tap(centreOf("Go"));
+    stage.back();
+    stage.resume();
+    stage.wait(0.5);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(input().held) << "the finger that was down as the game left is let go";
+    stage.tap(centreOf("Go"));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(Pointer, AnOverlayTakesTheBackKeyFromTheScreenBelow) {
     TestStage stage;
     int caught = 0;
