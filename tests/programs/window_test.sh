@@ -27,7 +27,8 @@ await() {
     local line
     for _ in $(seq 1200); do
         "${@:2}" && return
-        if read -r -t 0.05 -u 4 line; then log+=$line$'\n'; fi
+        # A read that times out keeps the part of a line that it got, and the next read brings the rest.
+        if read -r -t 0.05 -u 4 line; then log+=$line$'\n'; else log+=$line; fi
     done
     fail "waited in vain for $1; the log says: $log"
 }
