@@ -90,7 +90,8 @@ void LoopbackServer::release() {
 
 bool LoopbackServer::stalling() const {
     const std::lock_guard lock(state_->mutex);
-    return state_->held > 0;
+    // Released is enough: the server's thread may not yet have woken to send the rest.
+    return state_->held > 0 && !state_->released;
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
