@@ -14,9 +14,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-// Once nothing has moved for a while the loop dozes between frames; any input wakes it at once.
+// Once nothing has moved for a while the loop dozes between frames, waking ten times a second for the
+// clocks that change what is shown (a countdown, a button that appears); any input wakes it at once.
 constexpr int kStillFramesBeforeDozing = 30;
-constexpr double kDoze = 0.05, kPausedDoze = 1;
+constexpr double kDoze = 0.1, kPausedDoze = 1;
 
 }  // namespace
 
