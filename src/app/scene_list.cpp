@@ -1,8 +1,11 @@
 #include "app/scene_list.h"
 
+#include <map>
+
 #include "crossword/scenes/scenes.h"
 #include "platform/scene/scenes.h"
 #include "sentence/scenes/scenes.h"
+#include "shell/screens/game_faces.h"
 #include "shell/screens/scenes/scenes.h"
 #include "verse/scenes/scenes.h"
 #include "wordsearch/scenes/scenes.h"
@@ -34,6 +37,20 @@ void addScenes() {
     scenes().add({"WordSearch_Home", wordsearch::buildHomeScreen});
 
     scenes().add({"LevelSelect_Scene", sentence::buildHome});
+}
+
+const GameFace* gameOfScene(std::string_view scene) {
+    static const std::map<std::string_view, const GameFace*> kGames{
+        {"Cat_selection", &kVersesFace},       {"Sub_Cat", &kVersesFace},
+        {"MainGamePlay", &kVersesFace},        {"RandomPath", &kVersesFace},
+        {"Latticor_1", &kCrosswordFace},       {"Latticor_2", &kCrosswordFace},
+        {"Latticor_Gallery", &kCrosswordFace}, {"WordSearch_Home", &kWordSearchFace},
+        {"WordSearch", &kWordSearchFace},      {"WordSearch_Levels", &kWordSearchFace},
+        {"LevelSelect_Scene", &kSentenceFace}, {"Gameplay_Scene", &kSentenceFace},
+        {"QTN_Cat_selection", &kSentenceFace}, {"QTN_Sub_Cat", &kSentenceFace},
+    };
+    const auto game = kGames.find(scene);
+    return game != kGames.end() ? game->second : nullptr;
 }
 
 }  // namespace hm::app

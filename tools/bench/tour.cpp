@@ -36,6 +36,18 @@ void dragOneFrame(Journey& game, int frame) {
     game.move(screen * (Vec2(0.5f, 0.62f) + Vec2(0.26f, 0.2f) * unitAt(frame * 3.f)));
 }
 
+// A first visit greets the player with help or terms; they are answered, so that the drags reach the game.
+void answerFirstVisit(Journey& game) {
+    for (const auto& [panel, button] : {std::pair{"HowToPlayDialog", "GotIt"},
+                                        {"TutorialPopup", "TutorialOk"},
+                                        {"TermsPopUp", "ToggleBtn"},
+                                        {"TermsPopUp", "ContinueBtn"}})
+        if (isShown(panel)) {
+            game.tap(button);
+            game.wait(1);
+        }
+}
+
 SceneFigures measureScene(Journey& game, desktop::Window& window, const std::string& scene) {
     DrawList list;
     const double opening = millisecondsOf([&] {
@@ -45,6 +57,7 @@ SceneFigures measureScene(Journey& game, desktop::Window& window, const std::str
     });
     game.wait(5);
     game.closeInterruptions();
+    answerFirstVisit(game);
 
     std::vector<double> ownWork, wholeFrames;
     for (int frame = 0; frame < kFramesAScene; ++frame) {

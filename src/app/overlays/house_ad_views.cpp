@@ -1,6 +1,8 @@
 #include "app/overlays/house_ad_views.h"
 
+#include "app/scene_list.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/scenes.h"
 #include "platform/services/audio.h"
 #include "platform/services/toasts.h"
 #include "platform/ui/input.h"
@@ -31,8 +33,13 @@ constexpr std::array kPitches{
 size_t& bannersShown = processState<size_t>();
 size_t& fullScreenAdsShown = processState<size_t>();
 
+// The pitches take turns, passing over the game that is being played: nobody is sold what they hold.
 const Pitch& nextPitch(size_t& shown) {
-    return kPitches[shown++ % kPitches.size()];
+    const GameFace* playing = gameOfScene(scenes().activeName());
+    const Pitch* pitch = &kPitches[shown++ % kPitches.size()];
+    if (playing && std::string_view(pitch->face.name) == playing->name)
+        pitch = &kPitches[shown++ % kPitches.size()];
+    return *pitch;
 }
 
 void tellWhereToFind(const GameFace& face) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "ads/ads_controller.h"
 #include "ads/interstitials.h"
 #include "ads/template_ids.h"
@@ -74,6 +77,28 @@ TEST(Interstitials, ComeAtMostOnceAMinuteAndHoldTheGame) {
     EXPECT_FALSE(asksAndGetsInterstitial(game));
     game.wait(0.2);
     EXPECT_TRUE(asksAndGetsInterstitial(game));
+}
+
+TEST(HouseAds, NeverPitchTheGameBeingPlayed) {
+    PlayerJourney game;
+    const std::map<std::string, std::string> playing{{"MainGamePlay", "Verses"},
+                                                     {"Latticor_2", "Crossword"},
+                                                     {"WordSearch", "Word search"},
+                                                     {"QTN_Sub_Cat", "Sentence builder"}};
+    std::set<std::string> pitched;
+    for (const auto& [scene, name] : playing)
+        for (int turn = 0; turn < 4; ++turn) {
+            game.open(scene);
+            game.wait(1);
+            game.closeInterruptions();
+            EXPECT_NE(textOf("AdName"), name) << "the banner in " << scene;
+            pitched.insert(textOf("AdName"));
+            AdNetworkHandler::ShowExitInterstitialAd();
+            ASSERT_TRUE(isShown("FullScreenAd"));
+            EXPECT_NE(textOf("AdName"), name) << "the full-screen ad in " << scene;
+            game.closeInterruptions();
+        }
+    EXPECT_EQ(pitched.size(), 4u);  // each game is still pitched elsewhere
 }
 
 TEST(RewardedAds, GrantOnceAfterTheCloseAndOnlyWhenWatchedToTheEnd) {
