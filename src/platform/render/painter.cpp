@@ -59,7 +59,7 @@ void Painter::addArc(Vec2 centre, float radius, Vec2 from) {
     }
 }
 
-void Painter::outlineBox(const Rect& rect, Corners corners) {
+void Painter::outlineBox(const Rect& rect, Corners corners, bool sharpSquares) {
     outline_.clear();
     const Vec2 half = rect.size() / 2.f;
     for (int i = 0; i < 4; ++i) {
@@ -68,7 +68,7 @@ void Painter::outlineBox(const Rect& rect, Corners corners) {
         if (radius > 0)
             addArc(rect.centre() + toCorner * (half - radius), radius, kQuarterTurns[i]);
         else
-            outline_.push_back({rect.centre() + toCorner * half, toCorner});
+            outline_.push_back({rect.centre() + toCorner * half, sharpSquares ? Vec2(0) : toCorner});
     }
 }
 
@@ -117,13 +117,19 @@ void Painter::fillOutline(const Paint& paint) {
     addRings({{-rim, 1}, {rim, 0}}, true, paint);
 }
 
+// Upright and not a sliver, where a side without a rim still lands on whole pixels.
+bool Painter::upright(const Rect& rect) const {
+    return toPixels.x.y == 0 && toPixels.y.x == 0 && std::min(rect.width(), rect.height()) > 3 * pixel();
+}
+
 void Painter::box(const Rect& rect, Corners corners, Color top, Color bottom) {
     if (rect.empty() || (top.a <= 0 && bottom.a <= 0)) return;
-    outlineBox(rect, corners);
+    // An upright box has a rim only at its rounded corners: without one, two boxes that meet along a
+    // straight side show no seam, where two rims, or a rim over a plain side, draw a line.
+    const bool sharp = upright(rect);
+    outlineBox(rect, corners, sharp);
     const Paint paint{top, bottom, rect};
-
-    // A plain upright box needs no rim, and without one two boxes that meet show no seam.
-    if (outline_.size() == 4 && toPixels.x.y == 0 && std::min(rect.width(), rect.height()) > 3 * pixel())
+    if (outline_.size() == 4 && sharp)
         addRings({{0, 1}}, true, paint);
     else
         fillOutline(paint);
@@ -190,7 +196,7 @@ void Painter::addQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Color c
 void Painter::picture(const std::shared_ptr<const Picture>& picture, const Rect& rect, Corners corners,
                       const Rect& uv, Color tint) {
     if (rect.empty()) return;
-    outlineBox(rect, corners);
+    outlineBox(rect, corners, upright(rect));
     if (outline_.size() > 4 || toPixels.x.y != 0) return fillOutline({tint, tint, rect, picture, uv});
 
     useBatch(picture, picture->opaque && tint.a * alpha >= 1);

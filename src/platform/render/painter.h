@@ -75,7 +75,9 @@ private:
 
     float pixel() const { return 1 / std::max(toPixels.meanScale(), 1e-6f); }
     bool isLarge(const Rect& rect) const;
-    void outlineBox(const Rect& rect, Corners corners);
+    // With `sharpSquares`, a corner that is not rounded gets no rim, and nor do the sides between two such.
+    void outlineBox(const Rect& rect, Corners corners, bool sharpSquares = false);
+    bool upright(const Rect& rect) const;
     void addArc(Vec2 centre, float radius, Vec2 from);  // a quarter, anticlockwise
     void fillOutline(const Paint& paint);
     void addRings(std::initializer_list<Ring> rings, bool filled, const Paint& paint);

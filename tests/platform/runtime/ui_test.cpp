@@ -170,6 +170,21 @@ TEST(Drawing, HonoursOrderAlphaMasksAndSmoothsEdges) {
     EXPECT_EQ(alone.at(2, 2), (Pixel{0, 0, 0, 255}));
 }
 
+TEST(Drawing, BoxesThatMeetOffThePixelGridShowNoSeam) {
+    for (const Corners upper : {Corners(0), Corners{40, 40, 0, 0}}) {
+        TestStage stage;
+        for (const float centre : {150.4f, 250.4f})
+            stage.canvas()
+                .addChild("box")
+                .place(anchor::kTopLeft, {200, -centre}, {200, 100})
+                .add<Image>(Color{1, 0, 0, 0.6f}, centre < 200 ? upper : Corners(0));
+
+        const Bitmap shot = captureScreen();
+        for (int y = 110; y < 290; ++y)
+            ASSERT_NEAR(shot.at(200, y).r, shot.at(200, 150).r, 2) << "at row " << y;
+    }
+}
+
 TEST(Drawing, ShowsPicturesUprightCroppedGreyedAndSliced) {
     TestStage stage;
     Bitmap source(4, 4, {0, 0, 255, 255});
