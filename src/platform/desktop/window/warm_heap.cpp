@@ -3,8 +3,14 @@
 #include <malloc.h>
 
 #include <cstring>
+#include <utility>
 
 namespace hm::desktop {
+namespace {
+
+constexpr int kFramesToSettle = 30;
+
+}  // namespace
 
 WarmHeap::WarmHeap() {
     constexpr int kWarmBytes = 30 << 20, kLargestHeapBlock = 32 << 20;
@@ -15,6 +21,13 @@ WarmHeap::WarmHeap() {
     mallopt(M_ARENA_MAX, 2);
     block_ = std::make_unique_for_overwrite<char[]>(kWarmBytes);
     warmer_ = std::jthread([block = block_.get()] { std::memset(block, 0, kWarmBytes); });
+}
+
+void HeapReturns::framePresented(int scene) {
+    if (std::exchange(scene_, scene) != scene)
+        framesToWait_ = kFramesToSettle;
+    else if (framesToWait_ > 0 && --framesToWait_ == 0)
+        malloc_trim(0);
 }
 
 }  // namespace hm::desktop

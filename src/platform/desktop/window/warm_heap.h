@@ -1,6 +1,5 @@
 // Pictures and their textures come and go in blocks of megabytes, and faulting in fresh pages for them can
-// cost a scene more than decoding does: on a virtual machine, five milliseconds a megabyte. For as long as
-// this object lives, another thread faults in a scene change's worth; afterwards the heap keeps it.
+// cost a scene more than decoding does: on a virtual machine, one to five milliseconds a megabyte.
 #pragma once
 
 #include <memory>
@@ -8,6 +7,7 @@
 
 namespace hm::desktop {
 
+// For as long as it lives, another thread faults in a scene change's worth; afterwards the heap keeps it.
 class WarmHeap {
 public:
     WarmHeap();
@@ -15,6 +15,20 @@ public:
 private:
     std::unique_ptr<char[]> block_;
     std::jthread warmer_;  // last, so that it has finished before the block is freed
+};
+
+// A scene change frees the last scene's pictures in holes of every size, which the heap would otherwise
+// keep for good and which add up over a long game. Once the new scene has settled, and its own pictures are
+// decoded, the pages of those holes are handed back. Not on the change itself, which would make the
+// opening pay for it.
+class HeapReturns {
+public:
+    // Once a frame, with the scene that it showed.
+    void framePresented(int scene);
+
+private:
+    int scene_ = -1;
+    int framesToWait_ = 0;
 };
 
 }  // namespace hm::desktop

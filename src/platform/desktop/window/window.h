@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/desktop/window/warm_heap.h"
 #include "platform/render/draw_list.h"
 #include "platform/runtime/runtime.h"
 
@@ -48,6 +49,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Presenter> presenter_;
     DrawList shown_;
+    HeapReturns heapReturns_;
     bool exposed_ = true;
     bool open_ = true;
 };
