@@ -31,6 +31,7 @@ bool Scenes::loadPending() {
     const int index = *std::exchange(pending_, std::nullopt);
     world().destroyScene();
     active_ = index;
+    ++openings_;
     log::info("Opening {}", activeName());
     world().build([this] {
         Scene scene(Camera::createMain());

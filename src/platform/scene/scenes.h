@@ -37,6 +37,8 @@ public:
     bool load(std::string_view name);
 
     int activeIndex() const { return active_; }
+    // How many scenes have been opened, counting each reopening of the same one.
+    int openings() const { return openings_; }
     std::string_view activeName() const;
 
     // Carries out the change that was asked for, if any. For the runtime.
@@ -45,6 +47,7 @@ public:
 private:
     std::vector<SceneEntry> list_;
     int active_ = -1;
+    int openings_ = 0;
     std::optional<int> pending_;
 };
 

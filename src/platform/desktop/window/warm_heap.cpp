@@ -8,7 +8,7 @@
 namespace hm::desktop {
 namespace {
 
-constexpr int kFramesToSettle = 30;
+constexpr double kSecondsToSettle = 0.5;
 
 }  // namespace
 
@@ -23,11 +23,13 @@ WarmHeap::WarmHeap() {
     warmer_ = std::jthread([block = block_.get()] { std::memset(block, 0, kWarmBytes); });
 }
 
-void HeapReturns::framePresented(int scene) {
-    if (std::exchange(scene_, scene) != scene)
-        framesToWait_ = kFramesToSettle;
-    else if (framesToWait_ > 0 && --framesToWait_ == 0)
+void HeapReturns::framePresented(int openings, double now) {
+    if (std::exchange(openings_, openings) != openings)
+        due_ = now + kSecondsToSettle;
+    else if (due_ > 0 && now >= due_) {
+        due_ = 0;
         malloc_trim(0);
+    }
 }
 
 }  // namespace hm::desktop

@@ -23,12 +23,12 @@ private:
 // opening pay for it.
 class HeapReturns {
 public:
-    // Once a frame, with the scene that it showed.
-    void framePresented(int scene);
+    // Once a frame, with the number of scenes opened so far and the frame clock's real time.
+    void framePresented(int openings, double now);
 
 private:
-    int scene_ = -1;
-    int framesToWait_ = 0;
+    int openings_ = -1;
+    double due_ = 0;
 };
 
 }  // namespace hm::desktop

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/window/presenter.h"
 #include "platform/desktop/window/warm_heap.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/device.h"
 #include "platform/services/startup_error.h"
@@ -130,7 +131,7 @@ void Window::handleWindowEvent(const SDL_Event& event, Runtime& runtime) {
 }
 
 bool Window::present(DrawList& frame) {
-    heapReturns_.framePresented(scenes().activeIndex());
+    heapReturns_.framePresented(scenes().openings(), frameClock().realTime);
     if (!std::exchange(exposed_, false) && frame == shown_) return false;
     std::swap(frame, shown_);
     presenter_->present(shown_);
