@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
 
 #include "crossword/scenes/scenes.h"
 #include "platform/scene/scenes.h"
@@ -11,46 +12,50 @@
 #include "wordsearch/scenes/scenes.h"
 
 namespace hm::app {
+namespace {
+
+struct Listed {
+    const char* name;
+    void (*build)(Scene&);
+    const GameFace* game;  // none for the menus that all the games share
+};
 
 // In the order of scene_index.h; those after "GameSelection" are loaded by name only.
+constexpr std::array kScenes{
+    Listed{"HomeScene", buildHome, nullptr},
+
+    Listed{"Cat_selection", verse::buildCategoryList, &kVersesFace},
+    Listed{"Sub_Cat", verse::buildLevelList, &kVersesFace},
+    Listed{"MainGamePlay", verse::buildBoard, &kVersesFace},
+    Listed{"RandomPath", verse::buildPathMap, &kVersesFace},
+
+    Listed{"Latticor_1", crossword::buildBoard, &kCrosswordFace},
+    Listed{"Latticor_2", crossword::buildLevelMap, &kCrosswordFace},
+    Listed{"Latticor_Gallery", crossword::buildGallery, &kCrosswordFace},
+
+    Listed{"WordSearch", wordsearch::buildBoard, &kWordSearchFace},
+    Listed{"WordSearch_Levels", wordsearch::buildLevelMap, &kWordSearchFace},
+
+    Listed{"Gameplay_Scene", sentence::buildGameplay, &kSentenceFace},
+    Listed{"QTN_Cat_selection", sentence::buildCategoryList, &kSentenceFace},
+    Listed{"QTN_Sub_Cat", sentence::buildLevelGrid, &kSentenceFace},
+
+    Listed{"GameSelection", buildGameSelection, nullptr},
+
+    Listed{"WordSearch_Home", wordsearch::buildHomeScreen, &kWordSearchFace},
+
+    Listed{"LevelSelect_Scene", sentence::buildHome, &kSentenceFace},
+};
+
+}  // namespace
+
 void addScenes() {
-    scenes().add({"HomeScene", buildHome});
-
-    scenes().add({"Cat_selection", verse::buildCategoryList});
-    scenes().add({"Sub_Cat", verse::buildLevelList});
-    scenes().add({"MainGamePlay", verse::buildBoard});
-    scenes().add({"RandomPath", verse::buildPathMap});
-
-    scenes().add({"Latticor_1", crossword::buildBoard});
-    scenes().add({"Latticor_2", crossword::buildLevelMap});
-    scenes().add({"Latticor_Gallery", crossword::buildGallery});
-
-    scenes().add({"WordSearch", wordsearch::buildBoard});
-    scenes().add({"WordSearch_Levels", wordsearch::buildLevelMap});
-
-    scenes().add({"Gameplay_Scene", sentence::buildGameplay});
-    scenes().add({"QTN_Cat_selection", sentence::buildCategoryList});
-    scenes().add({"QTN_Sub_Cat", sentence::buildLevelGrid});
-
-    scenes().add({"GameSelection", buildGameSelection});
-
-    scenes().add({"WordSearch_Home", wordsearch::buildHomeScreen});
-
-    scenes().add({"LevelSelect_Scene", sentence::buildHome});
+    for (const Listed& scene : kScenes) scenes().add({scene.name, scene.build});
 }
 
-const GameFace* gameOfScene(std::string_view scene) {
-    static const std::map<std::string_view, const GameFace*> kGames{
-        {"Cat_selection", &kVersesFace},       {"Sub_Cat", &kVersesFace},
-        {"MainGamePlay", &kVersesFace},        {"RandomPath", &kVersesFace},
-        {"Latticor_1", &kCrosswordFace},       {"Latticor_2", &kCrosswordFace},
-        {"Latticor_Gallery", &kCrosswordFace}, {"WordSearch_Home", &kWordSearchFace},
-        {"WordSearch", &kWordSearchFace},      {"WordSearch_Levels", &kWordSearchFace},
-        {"LevelSelect_Scene", &kSentenceFace}, {"Gameplay_Scene", &kSentenceFace},
-        {"QTN_Cat_selection", &kSentenceFace}, {"QTN_Sub_Cat", &kSentenceFace},
-    };
-    const auto game = kGames.find(scene);
-    return game != kGames.end() ? game->second : nullptr;
+const GameFace* gameOfScene(std::string_view name) {
+    const auto scene = std::ranges::find(kScenes, name, &Listed::name);
+    return scene != kScenes.end() ? scene->game : nullptr;
 }
 
 }  // namespace hm::app
