@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/clock.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 #include "toolkit/audio/sfx_sound.h"
 
 namespace hm {

@@ -7,7 +7,7 @@
 #include "app/reward_sources.h"
 #include "app/scene_list.h"
 #include "platform/scene/scenes.h"
-#include "shell/services/scene_index.h"
+#include "services/scene_index.h"
 
 namespace hm::app {
 

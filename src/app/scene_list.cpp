@@ -6,8 +6,8 @@
 #include "crossword/scenes/scenes.h"
 #include "platform/scene/scenes.h"
 #include "sentence/scenes/scenes.h"
-#include "shell/screens/game_faces.h"
-#include "shell/screens/scenes/scenes.h"
+#include "shell/game_faces.h"
+#include "shell/scenes/scenes.h"
 #include "verse/scenes/scenes.h"
 #include "wordsearch/scenes/scenes.h"
 

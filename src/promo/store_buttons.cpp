@@ -7,7 +7,7 @@
 #include "platform/ui/pointer.h"
 #include "promo/plugin_config.h"
 #include "promo/plugin_manager.h"
-#include "shell/services/analytics.h"
+#include "services/analytics.h"
 
 namespace hm {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "platform/services/settings.h"
 #include "platform/ui/button.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 
 namespace hm::test {
 

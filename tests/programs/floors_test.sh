@@ -10,7 +10,7 @@ forbid() {
 }
 
 above='tools/|tests/'
-for floor in app shell/screens 'verse crossword wordsearch sentence' promo ads shell/services toolkit theme platform; do
+for floor in app shell 'verse crossword wordsearch sentence' promo ads services toolkit theme platform; do
     for folder in $floor; do
         forbid "$folder" "$above"
         for other in $floor; do [[ $other == "$folder" ]] || forbid "$folder" "$other/"; done

@@ -6,7 +6,7 @@
 #include "promo/utilities.h"
 #include "promo/web_view/web_view_bridge.h"
 #include "promo/web_view/web_view_ui.h"
-#include "shell/services/analytics.h"
+#include "services/analytics.h"
 #include "tests/stage/test_stage.h"
 #include "tests/support/loopback_server.h"
 #include "theme/page.h"

@@ -6,7 +6,7 @@
 #include "platform/services/audio.h"
 #include "platform/services/toasts.h"
 #include "platform/ui/input.h"
-#include "shell/screens/game_faces.h"
+#include "shell/game_faces.h"
 #include "theme/page.h"
 #include "theme/popup.h"
 

@@ -6,7 +6,7 @@
 #include "platform/services/settings.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 #include "toolkit/audio/sfx_sound.h"
 
 namespace hm::crossword {

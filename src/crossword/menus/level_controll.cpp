@@ -6,7 +6,7 @@
 #include "platform/core/strings.h"
 #include "platform/scene/world.h"
 #include "platform/services/settings.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 #include "theme/level_grid.h"
 #include "toolkit/audio/sfx_sound.h"
 

@@ -1,7 +1,7 @@
 #include "crossword/menus/pause_dialog.h"
 
 #include "crossword/play/level_events.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 #include "toolkit/dialogs/dialog_controller.h"
 
 namespace hm::crossword {

@@ -3,8 +3,8 @@
 #include "ads/ad_network_handler.h"
 #include "ads/app_open_ad_service.h"
 #include "platform/ui/text.h"
-#include "shell/services/analytics.h"
-#include "shell/services/picture_export.h"
+#include "services/analytics.h"
+#include "services/picture_export.h"
 #include "toolkit/audio/sfx_sound.h"
 
 namespace hm::crossword {

@@ -5,7 +5,7 @@
 #include "crossword/play/level_events.h"
 #include "crossword/rules/constants.h"
 #include "platform/services/settings.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 
 namespace hm::crossword {
 namespace {

@@ -3,7 +3,7 @@
 #include "ads/interstitials.h"
 #include "crossword/rules/prefs.h"
 #include "platform/services/settings.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 #include "theme/effects.h"
 #include "theme/page.h"
 #include "toolkit/audio/sfx_sound.h"

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "crossword/rules/prefs.h"
-#include "shell/services/analytics.h"
+#include "services/analytics.h"
 
 namespace hm::crossword {
 

@@ -8,7 +8,7 @@
 #include "crossword/play/word_region.h"
 #include "crossword/rules/allowance.h"
 #include "crossword/rules/level_loader.h"
-#include "shell/services/rate_us.h"
+#include "services/rate_us.h"
 #include "theme/widgets.h"
 #include "toolkit/control/config_controller.h"
 #include "toolkit/dialogs/dialog_controller.h"

@@ -8,7 +8,7 @@
 #include "platform/services/settings.h"
 #include "promo/icons/more_apps_thumb.h"
 #include "promo/plugin_config.h"
-#include "shell/services/downloads/outside_picture.h"
+#include "services/downloads/outside_picture.h"
 
 namespace hm {
 namespace {

@@ -10,7 +10,7 @@
 #include "promo/icons/icon_row.h"
 #include "promo/plugin_config.h"
 #include "promo/plugin_manager.h"
-#include "shell/services/scene_index.h"
+#include "services/scene_index.h"
 #include "theme/widgets.h"
 
 namespace hm {

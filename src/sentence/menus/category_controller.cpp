@@ -4,7 +4,7 @@
 #include "platform/core/strings.h"
 #include "platform/ui/pointer.h"
 #include "sentence/play/fixtures.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 
 namespace hm::sentence {
 namespace {

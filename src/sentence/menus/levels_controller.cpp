@@ -2,7 +2,7 @@
 
 #include "sentence/menus/category_controller.h"
 #include "sentence/play/fixtures.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 #include "theme/level_grid.h"
 
 namespace hm::sentence {

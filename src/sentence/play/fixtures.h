@@ -3,7 +3,7 @@
 #pragma once
 
 #include "sentence/rules/stored.h"
-#include "shell/services/background_music.h"
+#include "services/background_music.h"
 
 namespace hm::sentence {
 

@@ -9,8 +9,8 @@
 #include "sentence/play/level_complete_handler.h"
 #include "sentence/play/level_generator.h"
 #include "sentence/play/zoom_popup.h"
-#include "shell/services/analytics.h"
-#include "shell/services/rate_us.h"
+#include "services/analytics.h"
+#include "services/rate_us.h"
 
 namespace hm::sentence {
 namespace {

@@ -5,7 +5,7 @@
 #include "sentence/play/game_database.h"
 #include "sentence/play/game_handler.h"
 #include "sentence/play/level_complete_handler.h"
-#include "shell/services/analytics.h"
+#include "services/analytics.h"
 #include "theme/palette.h"
 
 namespace hm::sentence {

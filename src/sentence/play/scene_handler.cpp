@@ -5,7 +5,7 @@
 #include "sentence/menus/home/home_scene_script.h"
 #include "sentence/play/fixtures.h"
 #include "sentence/play/level_generator.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 
 namespace hm::sentence {
 

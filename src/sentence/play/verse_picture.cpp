@@ -6,7 +6,7 @@
 #include "platform/services/gallery.h"
 #include "platform/ui/view.h"
 #include "sentence/menus/home/quests.h"
-#include "shell/services/picture_export.h"
+#include "services/picture_export.h"
 #include "theme/popup.h"
 
 namespace hm::sentence {

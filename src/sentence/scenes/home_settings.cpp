@@ -1,7 +1,7 @@
 // The home screen's settings panel and its privacy popup.
 #include "sentence/menus/home/settings_handler.h"
 #include "sentence/scenes/home_pieces.h"
-#include "shell/services/site_links.h"
+#include "services/site_links.h"
 
 namespace hm::sentence {
 namespace {

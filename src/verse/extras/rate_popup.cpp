@@ -1,6 +1,6 @@
 #include "verse/extras/rate_popup.h"
 
-#include "shell/services/rate_us.h"
+#include "services/rate_us.h"
 #include "theme/popup.h"
 #include "toolkit/audio/sfx_sound.h"
 #include "verse/play/board.h"

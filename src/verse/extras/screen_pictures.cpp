@@ -3,7 +3,7 @@
 #include "platform/scene/world.h"
 #include "platform/services/activity.h"
 #include "platform/services/files.h"
-#include "shell/services/picture_export.h"
+#include "services/picture_export.h"
 
 namespace hm::verse {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/services/settings.h"
 #include "platform/services/toasts.h"
-#include "shell/services/analytics.h"
-#include "shell/services/transition_manager.h"
+#include "services/analytics.h"
+#include "services/transition_manager.h"
 #include "verse/handoff.h"
 #include "verse/rules/level.h"
 #include "verse/rules/progress.h"

@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/services/toasts.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 #include "theme/popup.h"
 #include "toolkit/audio/sfx_sound.h"
 #include "verse/handoff.h"

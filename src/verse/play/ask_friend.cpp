@@ -5,7 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/view.h"
-#include "shell/services/picture_export.h"
+#include "services/picture_export.h"
 #include "verse/play/board.h"
 #include "verse/play/verse_card.h"
 

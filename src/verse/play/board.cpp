@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "shell/services/rate_us.h"
+#include "services/rate_us.h"
 #include "theme/letter_disc.h"
 #include "theme/page.h"
 #include "verse/handoff.h"

@@ -4,7 +4,7 @@
 #include "ads/ads_controller.h"
 #include "ads/interstitials.h"
 #include "platform/core/log.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 #include "theme/widgets.h"
 #include "toolkit/audio/sfx_sound.h"
 #include "verse/handoff.h"

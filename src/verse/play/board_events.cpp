@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "shell/services/analytics.h"
+#include "services/analytics.h"
 #include "verse/handoff.h"
 #include "verse/rules/progress.h"
 

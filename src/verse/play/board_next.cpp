@@ -1,7 +1,7 @@
 // From a solved verse to the next: the card, the pacing of ads and the survey, and the advance.
 #include "ads/ad_network_handler.h"
 #include "ads/interstitials.h"
-#include "shell/services/surveys/difficulty_survey.h"
+#include "services/surveys/difficulty_survey.h"
 #include "verse/extras/rate_popup.h"
 #include "verse/handoff.h"
 #include "verse/menus/entry.h"

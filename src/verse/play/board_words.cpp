@@ -1,7 +1,7 @@
 // The board's verse text, and its judgement of each strung word.
 #include "platform/core/log.h"
 #include "platform/services/settings.h"
-#include "shell/services/notification_manager.h"
+#include "services/notification_manager.h"
 #include "toolkit/audio/sfx_sound.h"
 #include "verse/play/board.h"
 #include "verse/play/board_controls.h"

@@ -5,7 +5,7 @@
 #include "platform/services/activity.h"
 #include "platform/services/settings.h"
 #include "platform/ui/view.h"
-#include "shell/services/picture_export.h"
+#include "services/picture_export.h"
 #include "theme/popup.h"
 #include "toolkit/audio/sfx_sound.h"
 #include "verse/play/board.h"

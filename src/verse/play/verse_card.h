@@ -5,7 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
-#include "shell/services/recorder/screen_recorder.h"
+#include "services/recorder/screen_recorder.h"
 
 namespace hm::verse {
 

@@ -5,7 +5,7 @@
 #include "platform/core/strings.h"
 #include "platform/motion/tween.h"
 #include "platform/services/settings.h"
-#include "shell/services/scene_index.h"
+#include "services/scene_index.h"
 #include "theme/level_grid.h"
 #include "toolkit/audio/sfx_sound.h"
 #include "wordsearch/play/game_manager.h"

@@ -3,7 +3,7 @@
 #include "ads/interstitials.h"
 #include "platform/core/strings.h"
 #include "platform/services/settings.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 #include "toolkit/audio/sfx_sound.h"
 #include "wordsearch/play/game_manager.h"
 

@@ -1,9 +1,9 @@
 #include "wordsearch/play/game_manager.h"
 
 #include "ads/interstitials.h"
-#include "shell/services/analytics.h"
-#include "shell/services/rate_us.h"
-#include "shell/services/scene_index.h"
+#include "services/analytics.h"
+#include "services/rate_us.h"
+#include "services/scene_index.h"
 #include "theme/page.h"
 #include "wordsearch/play/block_placing.h"
 #include "wordsearch/play/generator.h"

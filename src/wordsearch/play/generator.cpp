@@ -1,7 +1,7 @@
 #include "wordsearch/play/generator.h"
 
 #include "platform/services/toasts.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 #include "wordsearch/play/game_manager.h"
 #include "wordsearch/play/read_xml.h"
 #include "wordsearch/rules/word_placement.h"

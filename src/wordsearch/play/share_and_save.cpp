@@ -2,7 +2,7 @@
 
 #include "ads/ad_network_handler.h"
 #include "ads/app_open_ad_service.h"
-#include "shell/services/picture_export.h"
+#include "services/picture_export.h"
 #include "toolkit/audio/sfx_sound.h"
 #include "wordsearch/play/game_manager.h"
 

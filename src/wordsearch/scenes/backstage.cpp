@@ -1,5 +1,5 @@
 #include "platform/motion/ease.h"
-#include "shell/services/background_music.h"
+#include "services/background_music.h"
 #include "wordsearch/menus/home_settings.h"
 #include "wordsearch/play/level_transition.h"
 #include "wordsearch/play/read_xml.h"

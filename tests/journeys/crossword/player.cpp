@@ -7,7 +7,7 @@
 #include "platform/services/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 
 namespace hm::test {
 

@@ -5,11 +5,11 @@
 #include "platform/services/notifications.h"
 #include "platform/services/resources.h"
 #include "platform/services/settings.h"
-#include "shell/screens/home_script.h"
-#include "shell/services/analytics.h"
-#include "shell/services/background_music.h"
-#include "shell/services/rate_us.h"
-#include "shell/services/transition_manager.h"
+#include "services/analytics.h"
+#include "services/background_music.h"
+#include "services/rate_us.h"
+#include "services/transition_manager.h"
+#include "shell/home_script.h"
 #include "tests/journeys/journey.h"
 
 namespace hm::test {

@@ -1,6 +1,6 @@
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
-#include "shell/services/surveys/newsletter.h"
+#include "services/surveys/newsletter.h"
 #include "tests/journeys/verse/player.h"
 #include "tests/support/loopback_server.h"
 

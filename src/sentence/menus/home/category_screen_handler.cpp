@@ -13,7 +13,7 @@
 #include "sentence/play/scene_handler.h"
 #include "sentence/play/verse_picture.h"
 #include "sentence/play/zoom_popup.h"
-#include "shell/services/analytics.h"
+#include "services/analytics.h"
 
 namespace hm::sentence {
 namespace {

@@ -9,7 +9,7 @@
 #include "sentence/menus/home/quests.h"
 #include "sentence/menus/home/settings_handler.h"
 #include "sentence/play/fixtures.h"
-#include "shell/services/transition_manager.h"
+#include "services/transition_manager.h"
 
 namespace hm::sentence {
 namespace {

@@ -5,8 +5,8 @@
 #include "platform/services/settings.h"
 #include "sentence/play/fixtures.h"
 #include "sentence/play/zoom_popup.h"
-#include "shell/services/analytics.h"
-#include "shell/services/site_links.h"
+#include "services/analytics.h"
+#include "services/site_links.h"
 #include "theme/palette.h"
 
 namespace hm::sentence {
