@@ -9,8 +9,15 @@ forbid() {
     grep -rnE "^#include [\"<]($2)" "$1" && status=1
 }
 
+floors=(app shell 'verse crossword wordsearch sentence' promo ads services toolkit theme platform)
+
+# Every folder stands on exactly one floor, so none can escape the rule by being left off the list.
+for folder in */; do
+    [[ " ${floors[*]} " == *" ${folder%/} "* ]] || { echo "src/$folder stands on no floor"; status=1; }
+done
+
 above='tools/|tests/'
-for floor in app shell 'verse crossword wordsearch sentence' promo ads services toolkit theme platform; do
+for floor in "${floors[@]}"; do
     for folder in $floor; do
         forbid "$folder" "$above"
         for other in $floor; do [[ $other == "$folder" ]] || forbid "$folder" "$other/"; done
