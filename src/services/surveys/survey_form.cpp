@@ -7,8 +7,12 @@
 
 namespace hm {
 
+bool hasSurveyHost() {
+    return !config().hosts.survey.empty();
+}
+
 void postAnswer(std::string_view path, std::string appName, std::string answer) {
-    if (config().hosts.survey.empty()) return;
+    if (!hasSurveyHost()) return;
     http().sendAndForget({addressOn(config().hosts.survey, path), {{"app_name", appName}, {answer, "1"}}});
 }
 

@@ -6,6 +6,10 @@
 
 namespace hm {
 
+// Whether there is a survey host to hear an answer. Without one no survey is offered: a question whose
+// answer goes nowhere would only pretend to listen.
+bool hasSurveyHost();
+
 // Posts `answer` = "1" to a path on the survey host, and does not wait to hear how it went.
 void postAnswer(std::string_view path, std::string appName, std::string answer);
 

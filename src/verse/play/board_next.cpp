@@ -2,6 +2,7 @@
 #include "ads/ad_network_handler.h"
 #include "ads/interstitials.h"
 #include "services/surveys/difficulty_survey.h"
+#include "services/surveys/survey_form.h"
 #include "verse/extras/rate_popup.h"
 #include "verse/handoff.h"
 #include "verse/menus/entry.h"
@@ -52,7 +53,8 @@ void script::LoadNextLoadPopUp2() {
     ++Selected_Level;
     if (NextLoadPopUp) NextLoadPopUp->destroy();
     ResetDataMainGamePlay();
-    if (progress::surveyDue())
+    // The count goes on without a host, so that one configured later brings the question back.
+    if (progress::surveyDue() && hasSurveyHost())
         FeedBackPopUp_insta();
     else
         advance();

@@ -1,7 +1,7 @@
-#include "platform/services/config.h"
 #include "promo/panels.h"
 #include "services/surveys/more_levels_survey.h"
 #include "services/surveys/newsletter.h"
+#include "services/surveys/survey_form.h"
 #include "theme/page.h"
 #include "theme/picture_card.h"
 #include "verse/handoff.h"
@@ -33,7 +33,7 @@ void buildCategoryList(Scene& scene) {
     for (int category = 1; category <= kCategoryCount; ++category)
         theme::pictureCard(grid, fmt::format("Cat_{}", category), titleOf(category),
                            fmt::format("Categories/Cat_{}", category));
-    if (!config().hosts.survey.empty()) addSurveyButtons(page, grid);
+    if (hasSurveyHost()) addSurveyButtons(page, grid);
     addMoreGamesPair(grid);
 
     page.root.add<scrollPosSaver>(grid.view);

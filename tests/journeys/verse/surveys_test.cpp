@@ -37,6 +37,18 @@ TEST_F(Surveys, TheDifficultyQuestionHoldsTheNextLevelUntilItIsAnswered) {
                 ElementsAre(Pair("app_name", "Wendlestave"), Pair("perfect", "1")));
 }
 
+TEST(DifficultySurvey, WithoutAHostTheNextLevelFollowsAndTheCountWaitsForOne) {
+    VerseJourney game({{"FeedbackCounter", 14}}, "Play_Path");
+    game.player.solve();
+    game.tap("NextBtn");
+    game.wait(1);
+    game.player.waitForBoard();
+    EXPECT_EQ(textOf("LevelNumber"), "Level 2");
+    EXPECT_FALSE(isShown("FeedBack_PopUp"));
+    EXPECT_EQ(settings().getString("FeedbackPlayerPref", ""), "no");
+    EXPECT_EQ(settings().getInt("FeedbackCounter", 0), 14);
+}
+
 TEST_F(Surveys, TheMoreLevelsQuestionIsAskedOnceAndThenOnlyThanks) {
     VerseJourney game({}, "Play_Categories", config());
     game.tap("MoreLevelBtn");
