@@ -91,7 +91,7 @@ void addLine(TextLayout& layout, std::span<const TextLayout::Glyph> glyphs, floa
 
 using Glyphs = std::span<const TextLayout::Glyph>;
 
-// A word longer than the line is left whole, to overflow.
+// A word longer than the line is left whole, to overflow, unless it holds a zero-width space.
 std::vector<Glyphs> breakLines(Glyphs glyphs, float room) {
     std::vector<Glyphs> lines;
     float width = 0;
@@ -128,6 +128,10 @@ TextLayout layOutText(const Font& font, std::string_view source, const TextLayou
         for (const ShapedGlyph& glyph : font.shape(paragraph)) {
             const char32_t character = paragraph[glyph.character];
             const float gap = character == '_' ? kUnderscoreGap : 0;
+            if (character == kBreakHere) {
+                glyphs.push_back({glyph.id, text.lookOf[start + glyph.character], 0, 0, {}, true});
+                continue;
+            }
             glyphs.push_back({glyph.id, text.lookOf[start + glyph.character], 0,
                               glyph.advance + options.letterSpacing + gap, glyph.offset + Vec2(gap / 2, 0),
                               character == ' '});

@@ -1,5 +1,6 @@
-// Lays out UTF-8 text: shaping, wrapping at blanks, and the tags <u>, <color=name>, <color=#rrggbb> and
-// <link=id>. Anything else between angle brackets is ordinary text. All distances are in ems.
+// Lays out UTF-8 text: shaping, wrapping at blanks and zero-width spaces, and the tags <u>, <color=name>,
+// <color=#rrggbb> and <link=id>. Anything else between angle brackets is ordinary text. All distances are in
+// ems.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,10 @@
 #include "platform/render/font.h"
 
 namespace hm {
+
+// A zero-width space: where a long word such as a path may break, unseen if it does not.
+inline constexpr char32_t kBreakHere = U'\u200B';
+inline constexpr std::string_view kBreakHereUtf8 = "\u200B";
 
 struct TextLook {
     std::optional<Color> color;

@@ -15,21 +15,38 @@ using namespace theme;
 
 namespace {
 
+// A row that grows to hold its words at their own size, however long they are.
 void fact(Popup& popup, std::string symbol, Color color, std::string words) {
-    constexpr float kDisc = 68;
-    Node& row = popup.row("Fact", 108, 24);
+    constexpr float kDisc = 68, kLeast = 108;
+    Node& row = popup.panel.addChild("Fact").bandAtTop(0, kLeast);
     at(emblem(row, "Disc", std::move(symbol), kDisc, color), anchor::kLeft, {kDisc / 2, 0});
-    label(row, "Words", std::move(words), plain(27, kInk, Align::Start)).node().fill({.left = kDisc + 22});
+    Text& text = label(row, "Words", std::move(words), plain(27, kInk, Align::Start));
+    text.node().fill({.left = kDisc + 22});
+    row.bandAtTop(0, std::max(kLeast, text.preferredHeight()));
+    popup.stack(row, 24);
 }
 
-// The data folder as the player would type it, with the home folder written as "~".
+// The data folder as the player would type it, with the home folder written as "~". It may break after
+// any "/", and within a name too long for a line, so that a long one wraps instead of running off the panel.
 std::string dataFolderName() {
+    constexpr int kLongestPiece = 24;  // characters; well under a line of the panel
     std::string folder = files().locate("").value_or("").string();
     const char* home = std::getenv("HOME");
     if (home && *home && folder.starts_with(home) && folder.size() > std::strlen(home) &&
         folder[std::strlen(home)] == '/')
         folder = "~" + folder.substr(std::strlen(home));
-    return folder;
+    std::string breakable;
+    int piece = 0;
+    for (char c : folder) {
+        const bool startsCharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (startsCharacter && piece == kLongestPiece) {
+            breakable += kBreakHereUtf8;
+            piece = 0;
+        }
+        breakable += c;
+        piece = c == '/' ? kLongestPiece : piece + startsCharacter;
+    }
+    return breakable;
 }
 
 Button& link(Node& row, std::string name, std::string_view caption, float from) {

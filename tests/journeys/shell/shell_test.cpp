@@ -5,12 +5,14 @@
 #include "platform/services/notifications.h"
 #include "platform/services/resources.h"
 #include "platform/services/settings.h"
+#include "platform/ui/text.h"
 #include "services/analytics.h"
 #include "services/background_music.h"
 #include "services/rate_us.h"
 #include "services/transition_manager.h"
 #include "shell/home_script.h"
 #include "tests/journeys/journey.h"
+#include "tests/support/temp_folder.h"
 
 namespace hm::test {
 namespace {
@@ -281,7 +283,18 @@ TEST(Analytics, ReachesTheSecondSinkWithoutBlanksAndNeitherInTestMode) {
 }
 
 TEST(Shell, NoTextIsClippedWithEveryOptionalButtonShown) {
-    Journey game({.config = {.hosts = {.site = "https://site.test"}}, .screen = {540, 960}});
+    // The first-run panel names the data folder, which may be as long as a player likes.
+    const TempFolder home;
+    const auto folder =
+        home.path() / "games/a-rather-long-folder-name-for-our-tests" /
+        "a-rather-long-folder-name-for-our-tests/a-name-of-sixty-letters-with-never-a-slash-in-it";
+    Journey game(
+        {.dataFolder = folder, .config = {.hosts = {.site = "https://site.test"}}, .screen = {540, 960}});
+    for (Node* node : world().activeNodes()) {
+        const Text* text = node->get<Text>();
+        if (!text || !node->path().starts_with("Canvas/PrivacyPanel")) continue;
+        EXPECT_LE(text->preferredHeight(), node->size().y + 0.5f) << node->path() << " is shrunk to fit";
+    }
     for (const char* button : {"PrivacyLink", "TermsLink", "PrivacyToggle", "PrivacyAccept", "SettingsBtn",
                                "PrivacyPolicy", "CloseBtn", "BackBtn", "CloseBtn", "ExitNo", "PlayButton"}) {
         game.wait(1);
