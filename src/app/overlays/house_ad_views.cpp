@@ -103,10 +103,13 @@ public:
         calls.closed();
     }
 
-    void onEnable() override { audio().setHold(AudioHold::FullScreenAd, true); }
-    void onDisable() override { audio().setHold(AudioHold::FullScreenAd, false); }
+    // The hold begins with the ad's first frame, so that the tap that opened it is still heard.
+    void onDisable() override {
+        if (std::exchange(holding_, false)) audio().setHold(AudioHold::FullScreenAd, false);
+    }
 
     void onUpdate() override {
+        if (!std::exchange(holding_, true)) audio().setHold(AudioHold::FullScreenAd, true);
         if (!calls.earned) return;
         watched_ += frameClock().delta;
         progress->fillAmount = std::min(watched_ / kSecondsToReward, 1.f);
@@ -120,6 +123,7 @@ public:
 
 private:
     float watched_ = 0;
+    bool holding_ = false;
 };
 
 void letterTiles(Node& row, std::string_view word, Color color) {

@@ -62,8 +62,8 @@ public:
         }
     }
 
-    void apply(const MusicState& state, bool held) {
-        if (held) Mix_HaltChannel(kEveryChannel);
+    void apply(const MusicState& state, bool held, bool cutEffects) {
+        if (cutEffects) Mix_HaltChannel(kEveryChannel);
         Mix_VolumeMusic(state.muted ? 0 : mixerVolume(state.volume));
         if (state.track.empty()) {
             music_.reset();
@@ -117,7 +117,9 @@ private:
 
     void stateChanged() override {
         if (!thread_.joinable() && music().track.empty()) return;
-        post([state = music(), held = held()](Mixer& mixer) { mixer.apply(state, held); });
+        post([state = music(), held = held(), cut = cutsPlayingEffects()](Mixer& mixer) {
+            mixer.apply(state, held, cut);
+        });
     }
 
     void post(Command command) {

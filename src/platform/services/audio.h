@@ -16,7 +16,9 @@ struct MusicState {
     float volume = 1;
 };
 
-// Each reason is raised and lowered by itself; sound comes back when none is left.
+// Each reason is raised and lowered by itself; sound comes back when none is left. A full-screen ad lets
+// the effects that were already playing finish, such as the tap that opened it; an app in the background
+// is silent at once.
 enum class AudioHold { FullScreenAd, AppPaused };
 
 class Audio {
@@ -39,6 +41,7 @@ public:
 
     void setHold(AudioHold reason, bool held);
     bool held() const { return !holds_.empty(); }
+    bool cutsPlayingEffects() const { return holds_.contains(AudioHold::AppPaused); }
 
 protected:
     virtual void startEffect(EffectId effect, std::string_view path, float volume) = 0;

@@ -61,6 +61,7 @@ TEST(Interstitials, ComeAtMostOnceAMinuteAndHoldTheGame) {
     PlayerJourney game;
     EXPECT_TRUE(AdNetworkHandler::CanShowAd(false));
     LoadInterstitialAds::LoadInterstitial(false);
+    game.frame();
     EXPECT_TRUE(audio().held());
     game.tap("BackBtn");
     AdsController::Instance->LoadNointernetConnectDialog();  // opens later, but behind the ad
@@ -77,6 +78,25 @@ TEST(Interstitials, ComeAtMostOnceAMinuteAndHoldTheGame) {
     EXPECT_FALSE(asksAndGetsInterstitial(game));
     game.wait(0.2);
     EXPECT_TRUE(asksAndGetsInterstitial(game));
+}
+
+TEST(Interstitials, LetTheTapThatOpensThemBeHeardAndHoldTheRest) {
+    PlayerJourney game;
+    const std::function<void()> press[] = {[&] { game.back(); }, [&] { game.tap("BackBtn"); }};
+    for (const auto& [scene, how] : {std::pair{"Latticor_1", press[0]}, {"WordSearch_Levels", press[1]}}) {
+        game.wait(61);  // past the gate
+        game.open(scene);
+        game.wait(1);
+        game.closeInterruptions();
+        if (isShown("HowToPlayDialog")) game.tap("CloseBtn");
+        game.events().take();
+        how();
+        ASSERT_TRUE(isShown("FullScreenAd")) << scene;
+        game.frame();
+        audio().playEffect("Sounds/during the ad");
+        EXPECT_THAT(game.events().names("sound"), ElementsAre("back button")) << scene;
+        game.closeInterruptions();
+    }
 }
 
 TEST(HouseAds, NeverPitchTheGameBeingPlayed) {

@@ -46,6 +46,28 @@ TEST(Audio, EffectsOverlapEachOtherAndTheOneMusicTrack) {
     EXPECT_NE(heard.find(mix), heard.npos);
 }
 
+TEST(Audio, AFullScreenAdLetsAPlayingEffectFinish) {
+    const test::TempFolder folder;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard.raw").c_str(), 1);
+    folder.write("one.wav", steadyWav(1));
+    const desktop::AssetFolder assets(folder.path());
+
+    const auto sound = desktop::makeMixerAudio(assets);
+    sound->playEffect("one");
+    sound->setHold(AudioHold::FullScreenAd, true);
+
+    // Cut, it would be heard for a buffer or two; it is heard for at least half its second.
+    constexpr size_t kHalfOfIt = 88200;
+    const std::string run(kHalfOfIt, 1);
+    std::string heard;
+    while (heard.find(run) == heard.npos && heard.size() < 8 * kHalfOfIt) {
+        std::this_thread::yield();
+        heard = folder.read("heard.raw");
+    }
+    EXPECT_NE(heard.find(run), heard.npos);
+}
+
 TEST(Audio, SoundComesBackOnlyWhenEveryHoldIsLifted) {
     test::TestServices run;
     audio().setHold(AudioHold::FullScreenAd, true);
