@@ -74,6 +74,8 @@ TEST(DailyCycle, AdvancesRestartsOrWaits) {
     };
     const Case cases[] = {
         {"the very first visit", 1, 0s, 1, false, 1, 2},
+        {"the first visit, after a level", 1, 10min, 1, false, 1, 2},
+        {"the first visit, a day later", 1, 24h, 1, true, 2, 2},
         {"later the same day", 3, 24h - 1s, 0, false, 3, 2},
         {"the next day", 3, 24h, 0, true, 4, 2},
         {"nearly two days", 6, 48h - 1s, 0, true, 7, 2},
@@ -94,6 +96,7 @@ TEST(DailyCycle, AdvancesRestartsOrWaits) {
         EXPECT_EQ(advanceCycle(), c.showsGifts);
         EXPECT_EQ(cycleDay(), c.dayAfter);
         EXPECT_EQ(collectedInCycle(), c.collectedAfter);
+        EXPECT_EQ(settings().getInt(key::kFirstDayOfDownload, -1), 0);
     }
 }
 

@@ -31,6 +31,11 @@ int cycleDay() {
 }
 
 bool advanceCycle() {
+    // The first check spends the flag whenever it comes: the first screen of the game stores the play date,
+    // and the gifts are only reached after a level.
+    const bool firstCheck = settings().getInt(key::kFirstDayOfDownload, 0) == 1;
+    if (firstCheck) settings().setInt(key::kFirstDayOfDownload, 0);
+
     const LocalTime now = wallClock().now();
     if (cycleDay() == kCycleDays) restartCycle(now);
     if (cycleDay() > kCycleDays) return false;
@@ -51,11 +56,10 @@ bool advanceCycle() {
         return false;
     }
 
+    // The date was written on the way into this visit: by a new cycle, or by the first screen of the game.
     if (cycleDay() != 1) return false;
     storePlayDate(now);
-    if (settings().getInt(key::kFirstDayOfDownload, 0) != 1) return true;
-    settings().setInt(key::kFirstDayOfDownload, 0);
-    return false;
+    return !firstCheck;
 }
 
 int collectedInCycle() {
