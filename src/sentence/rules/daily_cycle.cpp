@@ -22,6 +22,12 @@ void restartCycle(LocalTime now) {
     storePlayDate(now);
     settings().setInt(key::kDay, 1);
     settings().setInt(key::kRewardCollectedTill, 0);
+    settings().setInt(key::kRewardStillOpen, 1);
+}
+
+// The last day whose gift may be collected.
+int today() {
+    return std::min(cycleDay(), kCycleDays);
 }
 
 }  // namespace
@@ -63,17 +69,20 @@ bool advanceCycle() {
 }
 
 int collectedInCycle() {
-    return std::clamp(settings().getInt(key::kRewardCollectedTill, 0), 0, kCycleDays);
+    return std::clamp(settings().getInt(key::kRewardCollectedTill, 0), 0, today());
 }
 
+// Today's stays open while a missed day is made up.
 void recordCollected() {
-    settings().setInt(key::kRewardCollectedTill, collectedInCycle() + 1);
-    settings().setInt(key::kRewardStillOpen, 0);
+    const int collected = std::min(collectedInCycle() + 1, today());
+    settings().setInt(key::kRewardCollectedTill, collected);
+    settings().setInt(key::kRewardStillOpen, collected < today() ? 1 : 0);
 }
 
-int tickedBlocks() {
-    const bool untouchedFirstDay = cycleDay() == 1 && settings().getInt(key::kRewardStillOpen, 0) != 0;
-    return untouchedFirstDay ? 0 : collectedInCycle();
+GiftState giftState(int day) {
+    if (day <= collectedInCycle()) return GiftState::Collected;
+    if (day > today()) return GiftState::Later;
+    return day == collectedInCycle() + 1 ? GiftState::Ready : GiftState::Waiting;
 }
 
 }  // namespace hm::sentence
