@@ -73,7 +73,9 @@ TEST(DailyCycle, AdvancesRestartsOrWaits) {
         int dayAfter, collectedAfter;
     };
     const Case cases[] = {
-        {"the very first visit", 1, 0s, 1, false, 1, 2},
+        {"the very first visit", 1, 0s, 1, false, 1, 1},
+        {"the first visit, after a level", 1, 10min, 1, false, 1, 1},
+        {"the first visit, a day later", 1, 24h, 1, true, 2, 2},
         {"later the same day", 3, 24h - 1s, 0, false, 3, 2},
         {"the next day", 3, 24h, 0, true, 4, 2},
         {"nearly two days", 6, 48h - 1s, 0, true, 7, 2},
@@ -94,6 +96,34 @@ TEST(DailyCycle, AdvancesRestartsOrWaits) {
         EXPECT_EQ(advanceCycle(), c.showsGifts);
         EXPECT_EQ(cycleDay(), c.dayAfter);
         EXPECT_EQ(collectedInCycle(), c.collectedAfter);
+        EXPECT_EQ(settings().getInt(key::kFirstDayOfDownload, -1), 0);
+    }
+}
+
+TEST(DailyCycle, GiftsAreCollectedInDayOrderAndOnce) {
+    // Collected, ready, waiting for an earlier one, later.
+    const auto states = [] {
+        std::string shown;
+        for (int day = 1; day <= kCycleDays; ++day) shown += "xo-."[static_cast<int>(giftState(day))];
+        return shown;
+    };
+    const std::tuple<int, int, const char*> cases[] = {
+        {1, 0, "o......"}, {2, 0, "o-....."},  {2, 1, "xo....."}, {3, 3, "xxx...."},
+        {5, 2, "xxo--.."}, {4, -3, "o---..."}, {2, 6, "xx....."}, {9, 9, "xxxxxxx"},
+    };
+    test::MemoryServices services;
+    for (const auto& [day, collected, shown] : cases) {
+        settings().setInt(key::kDay, day);
+        settings().setInt(key::kRewardCollectedTill, collected);
+        EXPECT_EQ(states(), shown) << day << " " << collected;
+    }
+
+    settings().setInt(key::kDay, 3);
+    settings().setInt(key::kRewardCollectedTill, 1);
+    for (const auto& [collected, todayOpen] : {std::pair{2, 1}, {3, 0}, {3, 0}}) {
+        recordCollected();
+        EXPECT_EQ(settings().getInt(key::kRewardCollectedTill, -1), collected);
+        EXPECT_EQ(settings().getInt(key::kRewardStillOpen, -1), todayOpen);
     }
 }
 

@@ -22,6 +22,12 @@ void restartCycle(LocalTime now) {
     storePlayDate(now);
     settings().setInt(key::kDay, 1);
     settings().setInt(key::kRewardCollectedTill, 0);
+    settings().setInt(key::kRewardStillOpen, 1);
+}
+
+// The last day whose gift may be collected.
+int today() {
+    return std::min(cycleDay(), kCycleDays);
 }
 
 }  // namespace
@@ -31,6 +37,11 @@ int cycleDay() {
 }
 
 bool advanceCycle() {
+    // The first check spends the flag whenever it comes: the first screen of the game stores the play date,
+    // and the gifts are only reached after a level.
+    const bool firstCheck = settings().getInt(key::kFirstDayOfDownload, 0) == 1;
+    if (firstCheck) settings().setInt(key::kFirstDayOfDownload, 0);
+
     const LocalTime now = wallClock().now();
     if (cycleDay() == kCycleDays) restartCycle(now);
     if (cycleDay() > kCycleDays) return false;
@@ -51,25 +62,27 @@ bool advanceCycle() {
         return false;
     }
 
+    // The date was written on the way into this visit: by a new cycle, or by the first screen of the game.
     if (cycleDay() != 1) return false;
     storePlayDate(now);
-    if (settings().getInt(key::kFirstDayOfDownload, 0) != 1) return true;
-    settings().setInt(key::kFirstDayOfDownload, 0);
-    return false;
+    return !firstCheck;
 }
 
 int collectedInCycle() {
-    return std::clamp(settings().getInt(key::kRewardCollectedTill, 0), 0, kCycleDays);
+    return std::clamp(settings().getInt(key::kRewardCollectedTill, 0), 0, today());
 }
 
+// Today's stays open while a missed day is made up.
 void recordCollected() {
-    settings().setInt(key::kRewardCollectedTill, collectedInCycle() + 1);
-    settings().setInt(key::kRewardStillOpen, 0);
+    const int collected = std::min(collectedInCycle() + 1, today());
+    settings().setInt(key::kRewardCollectedTill, collected);
+    settings().setInt(key::kRewardStillOpen, collected < today() ? 1 : 0);
 }
 
-int tickedBlocks() {
-    const bool untouchedFirstDay = cycleDay() == 1 && settings().getInt(key::kRewardStillOpen, 0) != 0;
-    return untouchedFirstDay ? 0 : collectedInCycle();
+GiftState giftState(int day) {
+    if (day <= collectedInCycle()) return GiftState::Collected;
+    if (day > today()) return GiftState::Later;
+    return day == collectedInCycle() + 1 ? GiftState::Ready : GiftState::Waiting;
 }
 
 }  // namespace hm::sentence

@@ -10,6 +10,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// Opens the home screen that many hours later, and waits for its check of the day.
+void visitHome(SentenceJourney& game, double hoursLater) {
+    game.recording.advanceClock(hoursLater * 3600);
+    game.open("LevelSelect_Scene");
+    game.wait(1.2);
+}
+
 class AtSentenceHome : public SentenceJourney {
 public:
     explicit AtSentenceHome(Stored values = {}, Config config = {})
@@ -17,11 +24,7 @@ public:
         visit();
     }
 
-    void visit(double hoursLater = 0) {
-        recording.advanceClock(hoursLater * 3600);
-        open("LevelSelect_Scene");
-        wait(1.2);
-    }
+    void visit(double hoursLater = 0) { visitHome(*this, hoursLater); }
 
     void pull(std::string_view name, std::initializer_list<Vec2> offsets) {
         std::vector<Vec2> path{centreOf(name)};
@@ -37,6 +40,18 @@ std::string box(int verse) {
 
 bool isTicked(std::string_view block) {
     return object(block).find("Tick")->isActive();
+}
+
+// An x for each day's gift that carries a tick, and a dot for each other.
+std::string tickedDays() {
+    std::string ticks;
+    for (int day = 1; day <= 7; ++day) ticks += isTicked(fmt::format("Btn{}", day)) ? 'x' : '.';
+    return ticks;
+}
+
+int allBalances() {
+    return storedNumber("QTN_Coins") + storedNumber("QTN_FreeHints") +
+           settings().getInt("FreeTileRevealHints", 0);
 }
 
 TEST(SentenceHome, IsReachedByPlayAgainAndLeftByTheBackKey) {
@@ -163,6 +178,60 @@ TEST(SentenceGifts, AWeekOfThemAndThenAGap) {
     EXPECT_FALSE(isShown("GiftPanel"));
     EXPECT_EQ(storedNumber("QTN_Day"), 1);
     EXPECT_EQ(storedNumber("QTN_RewardCollectedTill"), 0);
+}
+
+// A new player's way in: the category list stores the first play date, and the home screen comes after a
+// level. A day is missed twice: the first, and the fourth.
+TEST(SentenceGifts, FromTheFirstLevelOnEachNewDayOpensThemAndEachDayPaysOnceInOrder) {
+    SentenceJourney game;
+    game.player.enterCategory(1);
+    game.player.solve();
+    game.press("PlayAgainBtn");
+    game.closeInterruptions();
+    game.wait(1.2);
+    ASSERT_EQ(sceneName(), "LevelSelect_Scene");
+    EXPECT_FALSE(isShown("GiftPanel"));
+    EXPECT_EQ(storedNumber("QTN_FirstDayofDownload"), 0);
+
+    struct Visit {
+        double hoursLater;
+        bool opensGifts;
+        std::vector<std::pair<int, int>> taps;  // a day's gift, and what it pays in all balances together
+        const char* ticksAfter;
+    };
+    const Visit visits[] = {
+        {24, true, {{2, 0}}, "......."},
+        {1, false, {{2, 0}, {1, 20}, {2, 1}, {2, 0}, {1, 0}, {3, 0}}, "xx....."},
+        {23, true, {{3, 40}}, "xxx...."},
+        {24, true, {}, "xxx...."},
+        {24, true, {{5, 0}, {4, 1}, {5, 2}}, "xxxxx.."},
+        {24, true, {{6, 80}}, "xxxxxx."},
+        {24, true, {{7, 5}, {7, 0}}, "xxxxxxx"},
+        {24, true, {{2, 0}, {1, 20}}, "x......"},
+    };
+    for (const Visit& visit : visits) {
+        visitHome(game, visit.hoursLater);
+        SCOPED_TRACE(fmt::format("day {} after {} hours", storedNumber("QTN_Day"), visit.hoursLater));
+        EXPECT_EQ(isShown("GiftPanel"), visit.opensGifts);
+        if (!isShown("GiftPanel")) game.press("GiftBtn");
+        for (const auto& [day, pays] : visit.taps) {
+            const auto block = fmt::format("Btn{}", day);
+            const bool wasTicked = isTicked(block);
+            const int before = allBalances();
+            game.takeSounds();
+            game.tap(block);
+            if (pays == 0 && !wasTicked) {
+                EXPECT_THAT(game.takeSounds(), ElementsAre("locked level sound")) << block;
+                // Only a day still to come has days to wait for.
+                EXPECT_EQ(isShown("GetItLater"), day > storedNumber("QTN_Day")) << block;
+            }
+            game.wait(1);
+            EXPECT_EQ(allBalances() - before, pays) << block;
+        }
+        EXPECT_EQ(tickedDays(), visit.ticksAfter);
+        EXPECT_EQ(storedNumber("QTN_RewardCollectedTill"), std::ranges::count(tickedDays(), 'x'));
+    }
+    EXPECT_EQ(storedNumber("QTN_Day"), 1);
 }
 
 TEST(SentenceQuests, AreEarnedInPlayAndPaidOnce) {

@@ -25,10 +25,14 @@ void DailyRewardsHandler::dayCheck() {
     if (advanceCycle()) GiftHandler::Instance->OpenGiftPanel();
 }
 
-// An earlier day that was missed stays ready until the cycle starts again.
+// Only the first gift not collected is ready; a missed day is made up before the next one opens.
 void DailyRewardsHandler::setUpBlocks() {
-    for (int day = 1; day <= kCycleDays; ++day)
-        DailyRewards[day - 1]->show(day > cycleDay() ? Locked : day <= tickedBlocks() ? Collected : Ready);
+    for (int day = 1; day <= kCycleDays; ++day) {
+        const GiftState gift = giftState(day);
+        DailyRewards[day - 1]->show(gift == GiftState::Collected ? Collected
+                                    : gift == GiftState::Ready   ? Ready
+                                                                 : Locked);
+    }
 }
 
 int DailyRewardsHandler::tappedDay() const {
@@ -38,13 +42,15 @@ int DailyRewardsHandler::tappedDay() const {
 
 void DailyRewardsHandler::RewardBlockClicked() {
     buttonName = pointerEvents().selected()->name;
-    switch (DailyRewards.at(tappedDay() - 1)->state()) {
-        case Collected: log::info("Reward already gained."); break;
-        case Ready:
+    switch (giftState(tappedDay())) {
+        case GiftState::Collected: log::info("Reward already gained."); break;
+        case GiftState::Ready:
             playSound("feedback sound");
             RewardAddition();
             break;
-        case Locked:
+        // There is nothing to wait for: an earlier day comes first.
+        case GiftState::Waiting: playSound("locked level sound"); break;
+        case GiftState::Later:
             playSound("locked level sound");
             showDaysToWait(tappedDay() - cycleDay());
             break;
@@ -54,6 +60,7 @@ void DailyRewardsHandler::RewardBlockClicked() {
 void DailyRewardsHandler::RewardAddition() {
     DailyRewards.at(tappedDay() - 1)->collect();
     recordCollected();
+    setUpBlocks();
     if (collectedInCycle() >= kGiftsForQuest) QuestCompletionHandler::earn(kThreeGifts);
 }
 

@@ -14,7 +14,6 @@ constexpr float kPunch = 1.5f, kPunchTime = 0.3f;
 }  // namespace
 
 void RewardBlock::show(State state) {
-    state_ = state;
     setCollected(state == State::Collected);
 
     const bool ready = state == State::Ready;
@@ -32,7 +31,6 @@ void RewardBlock::setCollected(bool collected) {
 
 void RewardBlock::collect() {
     grant(reward);
-    state_ = State::Collected;
     setCollected(true);
     tween::punchScale(*tick, Vec3(kPunch), kPunchTime, 2, 1);
     showBalances();

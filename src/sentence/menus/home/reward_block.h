@@ -19,7 +19,6 @@ public:
     Ref<Node> tick;
 
     enum class State { Locked, Ready, Collected };
-    State state() const { return state_; }
     void show(State state);
 
     // Grants the reward, and ticks the block with a bounce.
@@ -27,8 +26,6 @@ public:
 
 private:
     void setCollected(bool collected);
-
-    State state_ = State::Ready;
 };
 
 // Brings every "Coins" and "TileReveal" counter on the screen up to date.
