@@ -6,6 +6,7 @@
 #include "crossword/rules/prefs.h"
 #include "theme/letter_disc.h"
 #include "toolkit/control/config_controller.h"
+#include "toolkit/timers/timer.h"
 #include "toolkit/utils/vectors.h"
 
 namespace hm::crossword {
@@ -36,7 +37,8 @@ void ExtraWord::ProcessWorld(const std::string& word) {
     }
     run(DoFlyText(word));
     AddNewExtraWord(word);
-    after(kFlightSeconds + kLetterInterval * word.size(), [this] { OnTextMoveToComplete(); });
+    Timer::Schedule(*this, kFlightSeconds + kLetterInterval * word.size(),
+                    [this] { OnTextMoveToComplete(); });
 }
 
 void ExtraWord::AddNewExtraWord(const std::string& word) {

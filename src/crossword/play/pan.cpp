@@ -53,7 +53,7 @@ void Pan::GetPanWord() {
 }
 
 void Pan::GetShuffeWord() {
-    indexes = reshuffled(indexes, rng());
+    indexes = reshuffled(indexes);
     GetPanWord();
     logLevelEvent("Crossword Shuffle used");
 }

@@ -4,31 +4,22 @@
 
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
+#include "toolkit/utils/text_lists.h"
 
 namespace hm::crossword {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameLevel, word, answers, validWords)
-
-namespace {
-
-std::vector<std::string> wordsOf(std::string_view joined) {
-    auto words = split(joined, '|');
-    std::erase(words, "");
-    return words;
-}
-
-}  // namespace
 
 std::string GameLevel::letters() const {
     return toUpper(trim(word));
 }
 
 std::vector<std::string> GameLevel::answerList() const {
-    return wordsOf(answers);
+    return CUtils::BuildListFromString<std::string>(answers, '|');
 }
 
 std::vector<std::string> GameLevel::validWordList() const {
-    return wordsOf(validWords);
+    return CUtils::BuildListFromString<std::string>(validWords, '|');
 }
 
 std::string levelPath(int level) {

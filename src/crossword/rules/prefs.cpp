@@ -5,9 +5,8 @@
 
 #include "crossword/rules/allowance.h"
 #include "crossword/rules/constants.h"
-#include "platform/core/joined_list.h"
-#include "platform/core/strings.h"
 #include "platform/services/secure_settings.h"
+#include "toolkit/utils/text_lists.h"
 
 namespace hm::crossword {
 namespace {
@@ -71,18 +70,12 @@ void Prefs::DeleteLevelProgress() {
 }
 
 std::vector<int> Prefs::GetPanWordIndexes(int level) {
-    std::vector<int> indexes;
-    for (const std::string& piece : split(settings().getString(ofLevel(kWheelOrder, level), ""), '|')) {
-        if (piece.empty()) continue;
-        const auto index = parseInt(piece);
-        if (!index) return {};
-        indexes.push_back(*index);
-    }
-    return indexes;
+    return CUtils::BuildListFromString<int>(settings().getString(ofLevel(kWheelOrder, level), ""), '|')
+        .value_or(std::vector<int>());
 }
 
 void Prefs::SetPanWordIndexes(int level, const std::vector<int>& indexes) {
-    settings().setString(ofLevel(kWheelOrder, level), writeJoinedList(indexes, '|'));
+    settings().setString(ofLevel(kWheelOrder, level), CUtils::BuildStringFromCollection(indexes, '|'));
 }
 
 Prefs::Texts Prefs::GetExtraWords(int level) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "crossword/rules/constants.h"
 #include "platform/core/strings.h"
+#include "toolkit/extensions/shuffle.h"
 
 namespace hm::crossword {
 namespace {
@@ -41,18 +43,20 @@ std::string lettersInOrder(std::string_view word, const WheelOrder& order) {
 WheelOrder firstWheelOrder(std::string_view word, int level) {
     // A word such as "TOO" cannot always be hidden.
     constexpr int kMostTries = 64;
-    WheelOrder order = writtenOrder(word.size());
-    Random random(level);
-    for (int tries = 0; tries < kMostTries && !word.empty(); ++tries) {
-        random.shuffle(order);
-        if (!readsRoundTheWheel(word, lettersInOrder(word, order))) break;
+    WheelOrder order;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        order = writtenOrder(word.size());
+        // The first try is seeded with the level, and each retry with a seed of its own that no other level
+        // or try uses: with one seed every retry would repeat one permutation, which can come back round.
+        PluginExtension::Shuffle(order, level + tries * Const::TOTAL_LEVEL);
+        if (word.empty() || !readsRoundTheWheel(word, lettersInOrder(word, order))) break;
     }
     return order;
 }
 
-WheelOrder reshuffled(const WheelOrder& order, Random& random) {
+WheelOrder reshuffled(const WheelOrder& order) {
     WheelOrder next = order;
-    while (order.size() > 1 && next == order) random.shuffle(next);
+    while (order.size() > 1 && next == order) PluginExtension::Shuffle(next);
     return next;
 }
 

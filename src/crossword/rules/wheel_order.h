@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
-#include "platform/core/random.h"
 
 namespace hm::crossword {
 
@@ -21,11 +20,12 @@ bool isWheelOrder(const WheelOrder& order, int letters);
 
 std::string lettersInOrder(std::string_view word, const WheelOrder& order);
 
-// The same on every install. The word is also the longest answer, so it never reads round the wheel.
+// The same on every install: the written order shuffled with the level as the seed, unless that spells the
+// word round the wheel. The word is also the longest answer, so it never reads there.
 WheelOrder firstWheelOrder(std::string_view word, int level);
 
-// Any order but this one, if there is another.
-WheelOrder reshuffled(const WheelOrder& order, Random& random);
+// Any order but this one, if there is another, by the application's chance.
+WheelOrder reshuffled(const WheelOrder& order);
 
 // The finger has reached a slot: a new one is added, and the one before the last takes the last back.
 // False when the selection stays as it was.

@@ -2,11 +2,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
-#include "platform/core/random.h"
 #include "platform/scene/node.h"
 #include "platform/ui/graphic.h"
+#include "toolkit/extensions/shuffle.h"
 
 namespace hm::PluginExtension {
 
@@ -57,14 +56,5 @@ void Times(int count, const std::function<void()>& action);
 // `number`, give or take up to `delta`, or up to that share of itself.
 float Delta(float number, float delta);
 float DeltaPercent(float number, float percent);
-
-// The same seed gives the same order on every run and every machine.
-template <class List>
-void Shuffle(List& list, std::optional<int> seed = std::nullopt) {
-    Random seeded(static_cast<uint64_t>(seed.value_or(0)));
-    Random& source = seed ? seeded : rng();
-    for (int count = static_cast<int>(std::size(list)); count >= 2; --count)
-        std::swap(list[source.below(count)], list[count - 1]);
-}
 
 }  // namespace hm::PluginExtension

@@ -54,6 +54,15 @@ TEST(CrosswordLevels, MistakesNameTheirLine) {
     }
 }
 
+TEST(CrosswordWithheldWords, WithholdEveryFormOnTheLineAndRefuseWhatIsNoWord) {
+    const Vocabulary withheld{.withheld = readWithheldWords(linesOf("dope Doper\nmeth"))};
+    for (const char* word : {"DOPE", "DOPES", "DOPER", "METHS"}) EXPECT_TRUE(withheld.refuses(word)) << word;
+    EXPECT_FALSE(withheld.refuses("DOPA"));
+
+    EXPECT_THAT([] { readWithheldWords(linesOf("meth\nho's")); },
+                ThrowsMessage<ContentError>(HasSubstr("list.txt:2: \"ho's\" is not a word")));
+}
+
 TEST(CrosswordBoards, MustBeWholeDistinctAndSmall) {
     EXPECT_THAT(boardFault({"GRACE", "SUN"}), Optional(HasSubstr("SUN finds no place")));
     // XYZWQ has to wait for UGX, and by then ZWQ lies in its way.

@@ -6,6 +6,7 @@
 #include "crossword/rules/picture_record.h"
 #include "platform/core/strings.h"
 #include "tools/content/crossword/board_check.h"
+#include "tools/content/crossword/vocabulary.h"
 #include "tools/content/scripture/content_file.h"
 
 namespace hm::content {
@@ -43,6 +44,26 @@ TEST(BuiltCrossword, PluralsAndBothSpellingsEarnABonus) {
         for (const std::string& word : builtLevel(level).validWordList()) bonus.insert(word);
     }
     EXPECT_THAT(bonus, testing::IsSupersetOf({"rats", "litre"}));
+}
+
+// Whatever the word lists accept, a family game neither asks for nor praises these.
+TEST(BuiltCrossword, NoLevelAsksForOrRewardsAWithheldWord) {
+    const Vocabulary withheld{
+        .withheld = readWithheldWords(readContentLines(CROSSWORD_CONTENT "/withheld_words.txt"))};
+    // Found among the bonus words before they were withheld.
+    for (const auto& [level, slang] : {std::pair(43, "hos"), std::pair(82, "bong"), std::pair(103, "meth")}) {
+        const GameLevel record = builtLevel(level);
+        EXPECT_TRUE(canSpell(record.letters(), toUpper(slang))) << record.word;
+        EXPECT_THAT(record.validWordList(), testing::Not(testing::Contains(slang))) << record.word;
+    }
+
+    for (int level = 0; level < Const::TOTAL_LEVEL; ++level) {
+        const GameLevel record = builtLevel(level);
+        auto words = record.answerList();
+        std::ranges::copy(record.validWordList(), std::back_inserter(words));
+        for (const std::string& word : words)
+            EXPECT_FALSE(withheld.refuses(toUpper(word))) << word << " on level " << level;
+    }
 }
 
 TEST(BuiltCrossword, EachPictureIsUncoveredPartByPartAndCompletedWhereTheGallerySays) {

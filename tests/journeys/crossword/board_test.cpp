@@ -1,5 +1,6 @@
 // Playing a level: the swipe, the verdicts, help, bonus words, and what is kept.
 #include "crossword/play/cell.h"
+#include "crossword/play/extra_word.h"
 #include "crossword/play/game_state.h"
 #include "crossword/play/text_preview.h"
 #include "crossword/rules/prefs.h"
@@ -219,6 +220,21 @@ TEST(CrosswordBonus, WordsCountOnceAndFiveEarnCoins) {
     EXPECT_EQ(textOf("ProgressText"), "0/5");
     EXPECT_FALSE(isShown("LightOpenEffect"));
     EXPECT_THAT(clippedTexts(), IsEmpty());
+}
+
+TEST(CrosswordBonus, AWordDueToLandAfterItsCounterIsSwitchedOffTurnsNoLight) {
+    CrosswordJourney game(kBeforeStar);
+    const auto& counter = *crossword::ExtraWord::instance;
+    game.swipe("SAT");
+    counter.node().setActive(false);
+    game.wait(1);
+    EXPECT_EQ(counter.lightEffect->rotation.z, 0);
+    EXPECT_EQ(Prefs::ExtraProgress(), 1);
+
+    counter.node().setActive(true);
+    game.swipe("ARTS");
+    game.wait(1);
+    EXPECT_FLOAT_EQ(counter.lightEffect->rotation.z, -60);
 }
 
 TEST(CrosswordBonus, CoinsInFlightAreNeverLost) {

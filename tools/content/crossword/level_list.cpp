@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/strings.h"
+#include "toolkit/utils/text_lists.h"
 #include "tools/content/crossword/board_check.h"
 
 namespace hm::content {
@@ -71,9 +72,10 @@ std::vector<crossword::GameLevel> buildLevels(std::span<const ContentLine> lines
         if (!levels.empty() && wheel.size() < levels.back().word.size()) {
             line.fail(wheel + " is shorter than the wheel before it");
         }
-        levels.push_back({.word = wheel,
-                          .answers = join(answers, "|"),
-                          .validWords = join(bonusWords(answers, vocabulary), "|")});
+        levels.push_back(
+            {.word = wheel,
+             .answers = CUtils::BuildStringFromCollection(answers, '|'),
+             .validWords = CUtils::BuildStringFromCollection(bonusWords(answers, vocabulary), '|')});
     }
     return levels;
 }

@@ -28,14 +28,24 @@ std::set<std::string> scriptureWords() {
 }  // namespace
 
 Vocabulary readVocabulary(const std::filesystem::path& withheldFile) {
-    Vocabulary vocabulary{.familiar = readWordList(kFamiliarSize),
-                          .accepted = readWordList(kAcceptedSize, Spelling::Any),
-                          .scripture = scriptureWords()};
-    for (const ContentLine& line : readContentLines(withheldFile)) {
-        for (const std::string& word : split(line.text, ' '))
-            if (!word.empty()) vocabulary.withheld.insert(toUpper(word));
+    return {.familiar = readWordList(kFamiliarSize),
+            .accepted = readWordList(kAcceptedSize, Spelling::Any),
+            .scripture = scriptureWords(),
+            .withheld = readWithheldWords(readContentLines(withheldFile))};
+}
+
+std::set<std::string> readWithheldWords(std::span<const ContentLine> lines) {
+    std::set<std::string> withheld;
+    for (const ContentLine& line : lines) {
+        for (const std::string& word : split(line.text, ' ')) {
+            if (word.empty()) continue;
+            const std::string upper = toUpper(word);
+            if (!std::ranges::all_of(upper, [](char c) { return c >= 'A' && c <= 'Z'; }))
+                line.fail(fmt::format("\"{}\" is not a word", word));
+            withheld.insert(upper);
+        }
     }
-    return vocabulary;
+    return withheld;
 }
 
 bool Vocabulary::refuses(const std::string& word) const {

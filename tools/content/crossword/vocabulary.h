@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "tools/content/scripture/content_file.h"
 
 namespace hm::content {
 
@@ -22,6 +25,10 @@ struct Vocabulary {
 
 // From the installed word lists and Bible text, and the file of withheld words.
 Vocabulary readVocabulary(const std::filesystem::path& withheldFile);
+
+// The words of the withheld file, in upper case. Throws ContentError, naming the line, at a word that is not
+// made of letters, since it could never match and would withhold nothing.
+std::set<std::string> readWithheldWords(std::span<const ContentLine> lines);
 
 // Whether the wheel holds every letter of the word, as often as the word needs it.
 bool canSpell(std::string_view wheel, std::string_view word);
