@@ -63,6 +63,24 @@ TEST(VerseText, DropsOnlyMarksWithoutAPartner) {
     EXPECT_EQ(dropUnpairedMarks("‘On eagles’ wings."), "On eagles’ wings.");
 }
 
+TEST(VerseText, TellsAVerseThatGoesOnWithASentenceBegunBefore) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"rejoicing in hope, enduring in troubles", "rejoicing"},
+        {"being confident of this very thing", "being"},
+        {"while we don’t look at the things which are seen", "while"},
+        {"that if you will confess with your mouth", "that"},
+        {"“because the foolishness of God is wiser", "because"},
+        {"above all, taking up the shield of faith", "taking"},
+        {"for we walk by faith, not by sight.", ""},
+        {"“but whoever drinks of the water", ""},
+        {"let’s hold fast the confession of our hope", ""},
+        {"nothing will be impossible for you.", ""},
+        {"as newborn babies, long for the pure milk", ""},
+        {"Being therefore justified by faith, we have peace", ""},
+    };
+    for (const auto& [verse, word] : cases) EXPECT_EQ(dependentOpening(verse), word) << verse;
+}
+
 TEST(VerseText, ClosesAVerseCutFromALongerSentence) {
     EXPECT_EQ(asSentence("“for we walk by faith;”"), "“For we walk by faith.”");
     EXPECT_EQ(asSentence("Whom shall I fear?"), "Whom shall I fear?");

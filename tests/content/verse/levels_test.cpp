@@ -54,6 +54,10 @@ TEST_F(VerseLevelsTest, CutsTheVerseAtItsWords) {
     const auto levels = list({"Psalm 23:1 | YAHWEH SHEPHERD", "Matthew 5:4 | BLESSED"});
     EXPECT_THAT(levels[0].pieces, ElementsAre("", " is my ", "; I shall lack nothing."));
     EXPECT_THAT(levels[1].pieces, ElementsAre("", " are those who mourn, for they shall be comforted."));
+
+    // A verse that the source goes on from a semicolon with "for" reads whole.
+    EXPECT_THAT(list({"2 Corinthians 5:7 | FAITH"})[0].pieces,
+                ElementsAre("For we walk by ", ", not by sight."));
 }
 
 TEST_F(VerseLevelsTest, RefusesALevelThatIsUnfairOrCannotBeShown) {
@@ -75,6 +79,9 @@ TEST_F(VerseLevelsTest, RefusesALevelThatIsUnfairOrCannotBeShown) {
         {"Psalm 24:1 | YAHWEH", "part of a word"},
         {"1 John 4:19 | LOVE", "stays visible"},
         {"Matthew 5:3 | HEAVEN", "would write \"heaven\""},
+        {"Romans 12:12 | HOPE", "goes on with a sentence begun before it (\"rejoicing\")"},
+        {"Ephesians 6:16 | SHIELD", "(\"taking\")"},
+        {"Romans 10:9 | CONFESS", "(\"that\")"},
         {"Psalm 23:1 | LACK SHEPHERD", "order"},
         {"Psalm 119:11 | HEART EARTH", "spelled from"},
         {"Psalm 23:1 | SHEPHERD HERD", "spelled from"},

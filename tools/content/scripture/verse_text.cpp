@@ -60,6 +60,28 @@ bool isApostrophe(std::u32string_view text, size_t at) {
     return text[at - 1] == 's' && !quotedWord;
 }
 
+// Words that join what follows to a sentence already under way.
+constexpr std::string_view kJoiningWords[] = {
+    "although", "because",  "lest",  "seeing",   "than",  "that",    "though",
+    "unless",   "until",    "when",  "whenever", "where", "whereas", "whereby",
+    "wherein",  "wherever", "which", "while",    "who",   "whom",    "whose",
+};
+
+// Words in "-ing" that are not participles, so not a sign of a clause that leans on another.
+constexpr std::string_view kNotParticiples[] = {
+    "anything", "beginning", "blessing",   "bring", "ceiling", "clothing",  "cling",
+    "during",   "evening",   "everything", "fling", "king",    "lightning", "morning",
+    "nothing",  "offering",  "ring",       "sing",  "sling",   "something", "spring",
+    "sting",    "string",    "swing",      "thing", "wing",
+};
+
+bool leansOnASentence(std::string_view word) {
+    constexpr size_t kShortestParticiple = 5;  // "being"
+    if (std::ranges::count(kJoiningWords, word) > 0) return true;
+    return word.size() >= kShortestParticiple && word.ends_with("ing") &&
+           std::ranges::count(kNotParticiples, word) == 0;
+}
+
 }  // namespace
 
 std::string stripMarkup(std::string_view osis) {
@@ -97,6 +119,26 @@ std::string dropUnpairedMarks(std::string_view source) {
     }
     std::erase(text, kDropped);
     return tidyBlanks(encodeUtf8(text));
+}
+
+std::string dependentOpening(std::string_view source) {
+    const std::u32string text = decodeUtf8(source);
+    const size_t first = text.find_first_not_of(kOpeners);
+    if (first == kNowhere || text[first] < 'a' || text[first] > 'z') return {};
+
+    // The first word, and the word after an opening phrase of a word or two and a comma.
+    constexpr size_t kLongestOpeningPhrase = 2;
+    const auto words = split(encodeUtf8(text.substr(first)), ' ');
+    const auto bare = [](std::string_view word) {
+        return std::string(word.substr(0, word.find_first_not_of("abcdefghijklmnopqrstuvwxyz")));
+    };
+    if (leansOnASentence(bare(words[0]))) return bare(words[0]);
+    for (size_t i = 0; i < kLongestOpeningPhrase && i + 1 < words.size(); ++i) {
+        if (!words[i].ends_with(',')) continue;
+        const auto next = bare(words[i + 1]);
+        return leansOnASentence(next) ? next : std::string();
+    }
+    return {};
 }
 
 std::string asSentence(std::string_view source) {

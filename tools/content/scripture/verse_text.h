@@ -14,6 +14,12 @@ std::string stripMarkup(std::string_view osis);
 // marks or brackets. Apostrophes stay.
 std::string dropUnpairedMarks(std::string_view text);
 
+// The word by which a verse shows that it goes on with a sentence begun in the verse before, or "" when it
+// starts a sentence of its own. The source begins such a verse in lower case, and then with a word that
+// cannot lead a sentence: "rejoicing in hope", "while we don’t look", "that if you confess", or after a short
+// phrase, "above all, taking up". A lower-case "for", "but" or "let’s" leads a whole clause and is fine.
+std::string dependentOpening(std::string_view text);
+
 // For a verse cut from a longer sentence: a capital first, and a full stop in place of a last comma,
 // colon, semicolon or dash.
 std::string asSentence(std::string_view text);
