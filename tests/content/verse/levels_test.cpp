@@ -55,6 +55,10 @@ TEST_F(VerseLevelsTest, CutsTheVerseAtItsWords) {
     EXPECT_THAT(levels[0].pieces, ElementsAre("", " is my ", "; I shall lack nothing."));
     EXPECT_THAT(levels[1].pieces, ElementsAre("", " are those who mourn, for they shall be comforted."));
 
+    // Speech framed by narration keeps its marks, closed where the verse ends.
+    EXPECT_THAT(list({"John 14:6 | TRUTH"})[0].pieces,
+                ElementsAre("Jesus said to him, “I am the way, the ",
+                            ", and the life. No one comes to the Father, except through me.”"));
     // A verse that the source goes on from a semicolon with "for" reads whole.
     EXPECT_THAT(list({"2 Corinthians 5:7 | FAITH"})[0].pieces,
                 ElementsAre("For we walk by ", ", not by sight."));
@@ -79,6 +83,8 @@ TEST_F(VerseLevelsTest, RefusesALevelThatIsUnfairOrCannotBeShown) {
         {"Psalm 24:1 | YAHWEH", "part of a word"},
         {"1 John 4:19 | LOVE", "stays visible"},
         {"Matthew 5:3 | HEAVEN", "would write \"heaven\""},
+        {"Exodus 20:12 | HONOR", "would write \"honor\""},
+        {"Luke 19:46 | PRAYER", "quotation marks do not pair"},
         {"Romans 12:12 | HOPE", "goes on with a sentence begun before it (\"rejoicing\")"},
         {"Ephesians 6:16 | SHIELD", "(\"taking\")"},
         {"Romans 10:9 | CONFESS", "(\"that\")"},

@@ -50,6 +50,7 @@ void checkVerse(const Level& level) {
     if (text.find_last_of(U".!?") != text.find_last_not_of(U"”’)")) {
         level.line.fail("the verse stops in the middle of a clause");
     }
+    if (!marksPair(level.verse)) level.line.fail("the verse's quotation marks do not pair");
 }
 
 void checkWord(const ContentLine& line, const std::string& word, const Vocabulary& vocabulary) {
