@@ -27,11 +27,11 @@ protected:
         return Vocabulary::read(folder / "filler.txt");
     }
 
-    LevelList list(const std::vector<std::string>& lines) const {
+    LevelList list(const std::vector<std::string>& lines, const char* file = "list.txt") const {
         LevelList levels;
         for (const std::string& text : lines) {
             const int number = static_cast<int>(levels.size()) + 1;
-            levels.push_back(makeLevel({"list.txt", number, text}, scripture, vocabulary));
+            levels.push_back(makeLevel({file, number, text}, scripture, vocabulary));
         }
         return levels;
     }
@@ -107,6 +107,21 @@ TEST_F(VerseLevelsTest, RefusesAVerseMetTooOften) {
     const auto category = list({"Psalm 23:1 | LACK"});
     EXPECT_NO_THROW(checkSharedVerses({category, category}));
     EXPECT_THAT([&] { checkSharedVerses({category, category, category}); }, failsAt(1, "already at"));
+}
+
+TEST_F(VerseLevelsTest, RefusesACopyOfALevelInAnyList) {
+    const auto category = list({"Psalm 23:1 | LACK", "Matthew 5:4 | BLESSED"}, "category.txt");
+    const auto path = list({"Psalm 23:1 | SHEPHERD", "Matthew 5:4 | BLESSED"});
+    EXPECT_THAT(
+        [&] {
+            checkNoCopies({category, path});
+        },
+        failsAt(2, "Matthew 5:4 hides BLESSED as category.txt:2 does already"));
+    EXPECT_NO_THROW(checkNoCopies({category, list({"Psalm 23:1 | SHEPHERD", "Matthew 5:4 | MOURN"})}));
+
+    // The same words of the same text are a copy under any reference.
+    const auto twins = list({"Psalm 46:7 | REFUGE", "Psalm 46:11 | REFUGE"});
+    EXPECT_THAT([&] { checkNoCopies({twins}); }, failsAt(2, "as list.txt:1 does"));
 }
 
 TEST(VerseLevelList, NeedsVariedWordsAndARisingDifficulty) {
