@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "tools/content/scripture/verse_text.h"
 #include "tools/content/scripture/word_list.h"
 
@@ -18,7 +20,10 @@ TEST(Scripture, GivesTheVerseAndNothingElse) {
         {"Psalm 23:1", "Yahweh is my shepherd; I shall lack nothing."},
         {"Psalm 119:105", "Your word is a lamp to my feet, and a light for my path."},
         {"Psalm 3:8", "Salvation belongs to Yahweh. May your blessing be on your people."},
-        {"Matthew 5:3", "Blessed are the poor in spirit, for theirs is the Kingdom of Heaven."},
+        {"Matthew 5:3", "“Blessed are the poor in spirit, for theirs is the Kingdom of Heaven.”"},
+        {"John 14:6",
+         "Jesus said to him, “I am the way, the truth, and the life. No one comes to the Father, except "
+         "through me.”"},
         {"Psalm 3:1-2",
          "Yahweh, how my adversaries have increased! Many are those who rise up against me. Many there are "
          "who say of my soul, “There is no help for him in God.”"},
@@ -47,10 +52,14 @@ TEST(Scripture, RefusesWhatIsNotThereAndSaysWhereItWasAskedFor) {
 TEST(Scripture, EveryVerseIsClean) {
     const auto verses = Scripture().allVerses();
     ASSERT_GT(verses.size(), 31000u);
+    // The edition itself nests these two wrongly, so that no edge can mend them.
+    const std::set<std::string> misnested = {"Jeremiah 36:29", "Luke 19:46"};
     for (const Verse& verse : verses) {
         for (const char* debris : {"<", ">", "&", "  ", " ,", "\n", "Selah."}) {
             ASSERT_THAT(verse.text, testing::Not(HasSubstr(debris))) << verse.reference.toString();
         }
+        EXPECT_EQ(marksPair(verse.text), !misnested.contains(verse.reference.toString()))
+            << verse.reference.toString() << ": " << verse.text;
     }
 }
 
@@ -61,6 +70,49 @@ TEST(VerseText, DropsOnlyMarksWithoutAPartner) {
     EXPECT_EQ(dropUnpairedMarks("‘It is Yahweh’s."), "It is Yahweh’s.");
     EXPECT_EQ(dropUnpairedMarks("Let ‘Yes’ be ‘Yes’ today."), "Let ‘Yes’ be ‘Yes’ today.");
     EXPECT_EQ(dropUnpairedMarks("‘On eagles’ wings."), "On eagles’ wings.");
+}
+
+TEST(VerseText, KeepsAVersesMarksAndPairsThemAtItsEdges) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"He said, “I am the way, the truth, and the life.",
+         "He said, “I am the way, the truth, and the life.”"},
+        {"No one comes to the Father, except through me.”",
+         "“No one comes to the Father, except through me.”"},
+        {"“He said, ‘Don’t go.", "“He said, ‘Don’t go.’”"},
+        {"go home.’” He said, “Yes.", "“‘go home.’” He said, “Yes.”"},
+        {"(‘Keep your fathers’ ways.", "(‘Keep your fathers’ ways.’)"},
+        {"Let ‘Yes’ be ‘Yes’. It is Yahweh’s.", "Let ‘Yes’ be ‘Yes’. It is Yahweh’s."},
+        {"On eagles’ wings.’", "‘On eagles’ wings.’"},
+        // A new paragraph of the same speech opens its marks again, and a speech may hold a speech.
+        {"“‘You shall not steal. “‘You shall not lie.", "“‘You shall not steal. “‘You shall not lie.’”"},
+        {"I will gather you.’”’” So they told the king.",
+         "“‘“‘I will gather you.’”’” So they told the king."},
+    };
+    for (const auto& [verse, paired] : cases) {
+        EXPECT_EQ(pairMarksAtEdges(verse), paired) << verse;
+        EXPECT_TRUE(marksPair(paired)) << paired;
+    }
+    for (const char* unpaired : {"“He said, ‘Go.”’", "Go.”", "“Go.", "(Go.” “)"}) {
+        EXPECT_FALSE(marksPair(unpaired)) << unpaired;
+    }
+}
+
+TEST(VerseText, TellsAVerseThatGoesOnWithASentenceBegunBefore) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"rejoicing in hope, enduring in troubles", "rejoicing"},
+        {"being confident of this very thing", "being"},
+        {"while we don’t look at the things which are seen", "while"},
+        {"that if you will confess with your mouth", "that"},
+        {"“because the foolishness of God is wiser", "because"},
+        {"above all, taking up the shield of faith", "taking"},
+        {"for we walk by faith, not by sight.", ""},
+        {"“but whoever drinks of the water", ""},
+        {"let’s hold fast the confession of our hope", ""},
+        {"nothing will be impossible for you.", ""},
+        {"as newborn babies, long for the pure milk", ""},
+        {"Being therefore justified by faith, we have peace", ""},
+    };
+    for (const auto& [verse, word] : cases) EXPECT_EQ(dependentOpening(verse), word) << verse;
 }
 
 TEST(VerseText, ClosesAVerseCutFromALongerSentence) {

@@ -27,11 +27,11 @@ protected:
         return Vocabulary::read(folder / "filler.txt");
     }
 
-    LevelList list(const std::vector<std::string>& lines) const {
+    LevelList list(const std::vector<std::string>& lines, const char* file = "list.txt") const {
         LevelList levels;
         for (const std::string& text : lines) {
             const int number = static_cast<int>(levels.size()) + 1;
-            levels.push_back(makeLevel({"list.txt", number, text}, scripture, vocabulary));
+            levels.push_back(makeLevel({file, number, text}, scripture, vocabulary));
         }
         return levels;
     }
@@ -54,6 +54,14 @@ TEST_F(VerseLevelsTest, CutsTheVerseAtItsWords) {
     const auto levels = list({"Psalm 23:1 | YAHWEH SHEPHERD", "Matthew 5:4 | BLESSED"});
     EXPECT_THAT(levels[0].pieces, ElementsAre("", " is my ", "; I shall lack nothing."));
     EXPECT_THAT(levels[1].pieces, ElementsAre("", " are those who mourn, for they shall be comforted."));
+
+    // Speech framed by narration keeps its marks, closed where the verse ends.
+    EXPECT_THAT(list({"John 14:6 | TRUTH"})[0].pieces,
+                ElementsAre("Jesus said to him, “I am the way, the ",
+                            ", and the life. No one comes to the Father, except through me.”"));
+    // A verse that the source goes on from a semicolon with "for" reads whole.
+    EXPECT_THAT(list({"2 Corinthians 5:7 | FAITH"})[0].pieces,
+                ElementsAre("For we walk by ", ", not by sight."));
 }
 
 TEST_F(VerseLevelsTest, RefusesALevelThatIsUnfairOrCannotBeShown) {
@@ -75,6 +83,11 @@ TEST_F(VerseLevelsTest, RefusesALevelThatIsUnfairOrCannotBeShown) {
         {"Psalm 24:1 | YAHWEH", "part of a word"},
         {"1 John 4:19 | LOVE", "stays visible"},
         {"Matthew 5:3 | HEAVEN", "would write \"heaven\""},
+        {"Exodus 20:12 | HONOR", "would write \"honor\""},
+        {"Luke 19:46 | PRAYER", "quotation marks do not pair"},
+        {"Romans 12:12 | HOPE", "goes on with a sentence begun before it (\"rejoicing\")"},
+        {"Ephesians 6:16 | SHIELD", "(\"taking\")"},
+        {"Romans 10:9 | CONFESS", "(\"that\")"},
         {"Psalm 23:1 | LACK SHEPHERD", "order"},
         {"Psalm 119:11 | HEART EARTH", "spelled from"},
         {"Psalm 23:1 | SHEPHERD HERD", "spelled from"},
@@ -94,6 +107,21 @@ TEST_F(VerseLevelsTest, RefusesAVerseMetTooOften) {
     const auto category = list({"Psalm 23:1 | LACK"});
     EXPECT_NO_THROW(checkSharedVerses({category, category}));
     EXPECT_THAT([&] { checkSharedVerses({category, category, category}); }, failsAt(1, "already at"));
+}
+
+TEST_F(VerseLevelsTest, RefusesACopyOfALevelInAnyList) {
+    const auto category = list({"Psalm 23:1 | LACK", "Matthew 5:4 | BLESSED"}, "category.txt");
+    const auto path = list({"Psalm 23:1 | SHEPHERD", "Matthew 5:4 | BLESSED"});
+    EXPECT_THAT(
+        [&] {
+            checkNoCopies({category, path});
+        },
+        failsAt(2, "Matthew 5:4 hides BLESSED as category.txt:2 does already"));
+    EXPECT_NO_THROW(checkNoCopies({category, list({"Psalm 23:1 | SHEPHERD", "Matthew 5:4 | MOURN"})}));
+
+    // The same words of the same text are a copy under any reference.
+    const auto twins = list({"Psalm 46:7 | REFUGE", "Psalm 46:11 | REFUGE"});
+    EXPECT_THAT([&] { checkNoCopies({twins}); }, failsAt(2, "as list.txt:1 does"));
 }
 
 TEST(VerseLevelList, NeedsVariedWordsAndARisingDifficulty) {

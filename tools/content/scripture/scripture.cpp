@@ -37,7 +37,7 @@ std::string Scripture::text(const Reference& reference) const {
         verses.push_back(singleVerse(verse));
         if (verses.back().empty()) throw ContentError(fmt::format("there is no {}", verse.toString()));
     }
-    return dropUnpairedMarks(join(verses, " "));
+    return pairMarksAtEdges(join(verses, " "));
 }
 
 std::string Scripture::text(std::string_view reference) const {
@@ -62,7 +62,7 @@ std::vector<Verse> Scripture::allVerses() const {
             const Reference whole{book, chapter, 1, turnTo(*bible_, book, chapter).getVerseMax()};
             for (const Reference& verse : whole.verses()) {
                 const auto text = singleVerse(verse);
-                if (!text.empty()) all.push_back({verse, dropUnpairedMarks(text)});
+                if (!text.empty()) all.push_back({verse, pairMarksAtEdges(text)});
             }
         }
     }

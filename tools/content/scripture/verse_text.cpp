@@ -1,6 +1,7 @@
 #include "tools/content/scripture/verse_text.h"
 
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "platform/core/strings.h"
@@ -60,6 +61,63 @@ bool isApostrophe(std::u32string_view text, size_t at) {
     return text[at - 1] == 's' && !quotedWord;
 }
 
+// How the marks of a text nest.
+struct Nesting {
+    std::u32string unopened;  // The openers of what it closes but never opened, outermost first.
+    std::u32string open;      // The openers of what it leaves open, innermost last.
+    bool crossed = false;     // A mark closes while another, opened after it, is still open.
+};
+
+Nesting nestingOf(std::u32string_view text) {
+    Nesting nesting;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (isOneOf(text[at], kOpeners)) {
+            // A new paragraph within a speech opens again every mark still open: “‘… “‘… Right after
+            // another opener, as in “‘“‘, it is a speech within a speech.
+            const size_t before = text.find_last_not_of(U' ', at == 0 ? 0 : at - 1);
+            const bool afterOpener = at > 0 && before != kNowhere && isOneOf(text[before], kOpeners);
+            if (!nesting.open.empty() && !afterOpener && text.substr(at).starts_with(nesting.open)) {
+                at += nesting.open.size() - 1;
+            } else {
+                nesting.open += text[at];
+            }
+            continue;
+        }
+        if (!isOneOf(text[at], kClosers) || isApostrophe(text, at)) continue;
+        const char32_t opener = kOpeners[kClosers.find(text[at])];
+        if (nesting.open.empty()) {
+            nesting.unopened.insert(nesting.unopened.begin(), opener);
+        } else if (nesting.open.back() == opener) {
+            nesting.open.pop_back();
+        } else {
+            nesting.crossed = true;
+        }
+    }
+    return nesting;
+}
+
+// Words that join what follows to a sentence already under way.
+constexpr std::string_view kJoiningWords[] = {
+    "although", "because",  "lest",  "seeing",   "than",  "that",    "though",
+    "unless",   "until",    "when",  "whenever", "where", "whereas", "whereby",
+    "wherein",  "wherever", "which", "while",    "who",   "whom",    "whose",
+};
+
+// Words in "-ing" that are not participles, so not a sign of a clause that leans on another.
+constexpr std::string_view kNotParticiples[] = {
+    "anything", "beginning", "blessing",   "bring", "ceiling", "clothing",  "cling",
+    "during",   "evening",   "everything", "fling", "king",    "lightning", "morning",
+    "nothing",  "offering",  "ring",       "sing",  "sling",   "something", "spring",
+    "sting",    "string",    "swing",      "thing", "wing",
+};
+
+bool leansOnASentence(std::string_view word) {
+    constexpr size_t kShortestParticiple = 5;  // "being"
+    if (std::ranges::count(kJoiningWords, word) > 0) return true;
+    return word.size() >= kShortestParticiple && word.ends_with("ing") &&
+           std::ranges::count(kNotParticiples, word) == 0;
+}
+
 }  // namespace
 
 std::string stripMarkup(std::string_view osis) {
@@ -97,6 +155,39 @@ std::string dropUnpairedMarks(std::string_view source) {
     }
     std::erase(text, kDropped);
     return tidyBlanks(encodeUtf8(text));
+}
+
+std::string pairMarksAtEdges(std::string_view source) {
+    const std::u32string text = decodeUtf8(source);
+    const Nesting nesting = nestingOf(text);
+    std::u32string closing;
+    for (char32_t opener : nesting.open | std::views::reverse) closing += kClosers[kOpeners.find(opener)];
+    return encodeUtf8(nesting.unopened + text + closing);
+}
+
+bool marksPair(std::string_view text) {
+    const Nesting nesting = nestingOf(decodeUtf8(text));
+    return nesting.unopened.empty() && nesting.open.empty() && !nesting.crossed;
+}
+
+std::string dependentOpening(std::string_view source) {
+    const std::u32string text = decodeUtf8(source);
+    const size_t first = text.find_first_not_of(kOpeners);
+    if (first == kNowhere || text[first] < 'a' || text[first] > 'z') return {};
+
+    // The first word, and the word after an opening phrase of a word or two and a comma.
+    constexpr size_t kLongestOpeningPhrase = 2;
+    const auto words = split(encodeUtf8(text.substr(first)), ' ');
+    const auto bare = [](std::string_view word) {
+        return std::string(word.substr(0, word.find_first_not_of("abcdefghijklmnopqrstuvwxyz")));
+    };
+    if (leansOnASentence(bare(words[0]))) return bare(words[0]);
+    for (size_t i = 0; i < kLongestOpeningPhrase && i + 1 < words.size(); ++i) {
+        if (!words[i].ends_with(',')) continue;
+        const auto next = bare(words[i + 1]);
+        return leansOnASentence(next) ? next : std::string();
+    }
+    return {};
 }
 
 std::string asSentence(std::string_view source) {

@@ -24,10 +24,13 @@ struct LevelName {
 // than the one before it. Progress is stored by level number, so they keep their places; each must stay
 // shorter, or come off the list, so that the list says exactly where the order breaks.
 constexpr LevelName kShorterThanTheLevelBefore[] = {
-    {"Helping", 13},  // by 1 unit
-    {"Love", 13},     // by 1
-    {"Love", 16},     // by 4
-    {"Love", 19},     // by 85, a short verse between two long ones
+    {"Strength", 17},  // by 1 unit
+    {"Life", 9},       // by 1
+    {"Helping", 13},   // by 1
+    {"Love", 6},       // by 1
+    {"Love", 13},      // by 1
+    {"Love", 16},      // by 4
+    {"Love", 19},      // by 85, a short verse between two long ones
 };
 
 void checkVerse(const std::string& verse, const ContentLine& line) {

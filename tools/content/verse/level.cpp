@@ -50,6 +50,7 @@ void checkVerse(const Level& level) {
     if (text.find_last_of(U".!?") != text.find_last_not_of(U"”’)")) {
         level.line.fail("the verse stops in the middle of a clause");
     }
+    if (!marksPair(level.verse)) level.line.fail("the verse's quotation marks do not pair");
 }
 
 void checkWord(const ContentLine& line, const std::string& word, const Vocabulary& vocabulary) {
@@ -107,9 +108,16 @@ Level makeLevel(const ContentLine& line, const Scripture& scripture, const Vocab
     if (fields.size() != 2) line.fail("a level is written \"Psalm 23:1 | SHEPHERD\"");
     const auto reference = trim(fields[0]);
 
-    Level level{.line = line, .verse = asSentence(scripture.text(reference, line))};
+    const std::string text = scripture.text(reference, line);
+    Level level{.line = line, .verse = asSentence(text)};
     level.reference = Reference::parse(reference).value();
     checkVerse(level);
+    if (const auto word = dependentOpening(text); !word.empty()) {
+        line.fail(
+            fmt::format("the verse goes on with a sentence begun before it (\"{}\"); widen the reference "
+                        "to the whole sentence or choose another verse",
+                        word));
+    }
 
     level.words = wordsOf(fields[1]);
     const auto& words = level.words;

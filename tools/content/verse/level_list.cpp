@@ -67,6 +67,10 @@ VerseLevels readVerseLevels(const fs::path& folder, const Scripture& scripture) 
     }
     checkSharedVerses(all.categories);
     all.path = readList(folder / "path.txt", verse::TotalPathLevels);
+
+    std::vector<LevelList> lists = all.categories;
+    lists.push_back(all.path);
+    checkNoCopies(lists);
     return all;
 }
 
@@ -120,6 +124,19 @@ void checkSharedVerses(const std::vector<LevelList>& categories) {
                 }
                 others.push_back(level.line.place());
             }
+        }
+    }
+}
+
+void checkNoCopies(const std::vector<LevelList>& lists) {
+    std::map<std::pair<std::string, std::vector<std::string>>, const Level*> firstOf;
+    for (const LevelList& levels : lists) {
+        for (const Level& level : levels) {
+            const auto [first, isNew] = firstOf.emplace(std::pair(level.verse, level.words), &level);
+            if (isNew) continue;
+            level.line.fail(
+                fmt::format("{} hides {} as {} does already; hide another word or choose another verse",
+                            level.reference.toString(), join(level.words, " "), first->second->line.place()));
         }
     }
 }

@@ -1,5 +1,6 @@
 // The levels of one category or of the path, in playing order, and the rules that hold between levels:
-// no repeats, no worn-out word, and a rising difficulty. Each check throws ContentError naming a line.
+// no repeats, no copies, no worn-out word, and a rising difficulty. Each check throws ContentError naming a
+// line.
 #pragma once
 
 #include <vector>
@@ -29,5 +30,8 @@ void checkDifficultyRises(const LevelList& levels);
 
 // No verse is in more than two categories.
 void checkSharedVerses(const std::vector<LevelList>& categories);
+
+// No level is a copy of another, in its own list or any other: a verse met again hides other words.
+void checkNoCopies(const std::vector<LevelList>& lists);
 
 }  // namespace hm::content
