@@ -287,7 +287,7 @@ TEST(Shell, NoTextIsClippedWithEveryOptionalButtonShown) {
     const TempFolder home;
     const auto folder =
         home.path() / "games/a-rather-long-folder-name-for-our-tests" /
-        "a-rather-long-folder-name-for-our-tests/a-name-of-sixty-letters-with-never-a-slash-in-it";
+        "a-rather-long-folder-name-for-our-tests/a-name-of-forty-eight-characters-and-no-slash-at";
     Journey game(
         {.dataFolder = folder, .config = {.hosts = {.site = "https://site.test"}}, .screen = {540, 960}});
     for (Node* node : world().activeNodes()) {
