@@ -51,7 +51,9 @@ TEST(BuiltCrossword, NoLevelAsksForOrRewardsAWithheldWord) {
     const Vocabulary withheld{
         .withheld = readWithheldWords(readContentLines(CROSSWORD_CONTENT "/withheld_words.txt"))};
     // Found among the bonus words before they were withheld.
-    for (const auto& [level, slang] : {std::pair(43, "hos"), std::pair(82, "bong"), std::pair(103, "meth")}) {
+    for (const auto& [level, slang] :
+         {std::pair(43, "hos"), std::pair(82, "bong"), std::pair(103, "meth"), std::pair(56, "hoers"),
+          std::pair(162, "poms"), std::pair(191, "twas")}) {
         const GameLevel record = builtLevel(level);
         EXPECT_TRUE(canSpell(record.letters(), toUpper(slang))) << record.word;
         EXPECT_THAT(record.validWordList(), testing::Not(testing::Contains(slang))) << record.word;
