@@ -2,7 +2,11 @@
 
 #include "platform/core/strings.h"
 #include "platform/render/text_layout.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "shell/folder_name.h"
+#include "tests/journeys/journey.h"
+#include "tests/support/temp_folder.h"
 
 namespace hm::test {
 namespace {
@@ -42,6 +46,53 @@ TEST(FolderNames, AFolderTooLongGivesWayInTheMiddleKeepingItsStartAndItsLastFold
     for (const auto& [folder, characters, shortened] : cases) {
         EXPECT_EQ(shortenedFolder(folder, characters), shortened) << characters;
         EXPECT_LE(characterCount(shortened), characters);
+    }
+}
+
+// A folder that a player might choose, `length` characters from the root.
+std::filesystem::path folderOfLength(const std::filesystem::path& home, size_t length) {
+    const std::string_view names[] = {"Hallowmere_Bible_Word_Games", "settings-folder",
+                                      "savedProgressOfPlay"};
+    std::string folder = home.string();
+    for (size_t i = 0; folder.size() + 1 < length; ++i)
+        folder += '/' + std::string(names[i % 3]).substr(0, length - folder.size() - 1);
+    return folder;
+}
+
+TEST(FirstRunPanel, StaysWholeAboveTheBannerAtItsOwnSizeAndAcceptStartsTheGameForAnyFolder) {
+    for (const Screen screen : {Screen{540, 960}, Screen{540, 1080}}) {
+        for (const size_t length : {110, 720}) {
+            SCOPED_TRACE(
+                fmt::format("{}x{}, a folder of {} characters", screen.width, screen.height, length));
+            const TempFolder home;
+            const auto folder = folderOfLength(home.path(), length);
+            ASSERT_EQ(folder.string().size(), length);
+            Journey game(
+                {.dataFolder = folder, .config = {.hosts = {.site = "https://site.test"}}, .screen = screen});
+            game.await("the first-run panel", [] { return isShown("PrivacyAccept"); });
+            game.wait(1);
+
+            const float bannerTop = screenBounds(object("AdStrip")).min.y;
+            int parts = 0;
+            for (Node* node : world().activeNodes()) {
+                if (!node->path().starts_with("Canvas/PrivacyPanel/Panel/")) continue;
+                if (const Text* text = node->get<Text>(); text && text->style.wraps) {
+                    EXPECT_LE(text->preferredHeight(), node->size().y + 0.5f) << node->path() << " is shrunk";
+                }
+                if (node->parent()->name != "Panel") continue;
+                const Rect bounds = screenBounds(*node);
+                EXPECT_GE(bounds.min.y, 0) << node->path();
+                EXPECT_LE(bounds.max.y, bannerTop) << node->path();
+                ++parts;
+            }
+            EXPECT_EQ(parts, 8);  // the title, its message, three facts, the links, the toggle and Accept
+            EXPECT_THAT(clippedTexts(), testing::IsEmpty());
+
+            game.tap(centreOf("PrivacyToggle"));
+            game.tap(centreOf("PrivacyAccept"));
+            game.tap("PlayButton");
+            EXPECT_NO_THROW(game.waitForScene("GameSelection"));
+        }
     }
 }
 
