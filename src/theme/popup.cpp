@@ -36,8 +36,12 @@ Node& Popup::stack(Node& child, float gap) {
     return child;
 }
 
+Node& Popup::band(std::string name, float height) {
+    return panel.addChild(std::move(name)).bandAtTop(0, height, kPadding);
+}
+
 Node& Popup::row(std::string name, float height, float gap) {
-    return stack(panel.addChild(std::move(name)).bandAtTop(0, height), gap);
+    return stack(band(std::move(name), height), gap);
 }
 
 Text& Popup::paragraph(std::string name, std::string text, TextStyle style, float gap) {

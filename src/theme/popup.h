@@ -38,6 +38,8 @@ public:
     Button& mainButton(std::string name, std::string caption, float gap = 32);
     Button& quietButton(std::string name, std::string caption, float gap = 18);
 
+    // A child of the panel as wide as what is stacked, for what must know its width before its height.
+    Node& band(std::string name, float height = 0);
     // Stacks a child of the panel that was made some other way, keeping its height.
     Node& stack(Node& child, float gap = 24);
 

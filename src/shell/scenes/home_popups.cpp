@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 
+#include "platform/core/strings.h"
+#include "platform/render/text_layout.h"
 #include "platform/services/files.h"
 #include "platform/ui/input.h"
 #include "services/site_links.h"
 #include "shell/exit_popup.h"
+#include "shell/folder_name.h"
 #include "shell/home_script.h"
 #include "theme/popup.h"
 
@@ -15,38 +18,70 @@ using namespace theme;
 
 namespace {
 
-// A row that grows to hold its words at their own size, however long they are.
-void fact(Popup& popup, std::string symbol, Color color, std::string words) {
-    constexpr float kDisc = 68, kLeast = 108;
-    Node& row = popup.panel.addChild("Fact").bandAtTop(0, kLeast);
+constexpr float kDisc = 68, kLeast = 108;
+
+// A row for a fact, at the width it is laid out at, with a label that is yet to be given its words.
+Text& factRow(Popup& popup, std::string symbol, Color color) {
+    Node& row = popup.band("Fact", kLeast);
     at(emblem(row, "Disc", std::move(symbol), kDisc, color), anchor::kLeft, {kDisc / 2, 0});
-    Text& text = label(row, "Words", std::move(words), plain(27, kInk, Align::Start));
+    Text& text = label(row, "Words", "", plain(27, kInk, Align::Start));
     text.node().fill({.left = kDisc + 22});
-    row.bandAtTop(0, std::max(kLeast, text.preferredHeight()));
+    return text;
+}
+
+// Grows the row to hold its words at their own size, and stacks it.
+void stackFact(Popup& popup, Text& text) {
+    Node& row = *text.node().parent();
+    row.sizeDelta.y = std::max(kLeast, text.preferredHeight());
     popup.stack(row, 24);
 }
 
-// The data folder as the player would type it, with the home folder written as "~". It may break after
-// any "/", and within a name too long for a line, so that a long one wraps instead of running off the panel.
+void fact(Popup& popup, std::string symbol, Color color, std::string words) {
+    Text& text = factRow(popup, std::move(symbol), color);
+    text.text = std::move(words);
+    stackFact(popup, text);
+}
+
+// The data folder as the player would type it, with the home folder written as "~".
 std::string dataFolderName() {
-    constexpr int kLongestPiece = 24;  // characters; well under a line of the panel
     std::string folder = files().locate("").value_or("").string();
     const char* home = std::getenv("HOME");
     if (home && *home && folder.starts_with(home) && folder.size() > std::strlen(home) &&
         folder[std::strlen(home)] == '/')
         folder = "~" + folder.substr(std::strlen(home));
-    std::string breakable;
-    int piece = 0;
-    for (char c : folder) {
-        const bool startsCharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        if (startsCharacter && piece == kLongestPiece) {
-            breakable += kBreakHereUtf8;
-            piece = 0;
+    return folder;
+}
+
+// Where the data is kept. A folder too long for its lines gives way in the middle, keeping its start and
+// its last folders, so that the words keep their size and the panel, links and all, keeps a margin above
+// and below on the shortest screen.
+void dataFact(Popup& popup) {
+    constexpr int kMostLines = 7;
+    const std::string folder = dataFolderName();
+    Text& text = factRow(popup, "save", kTeal);
+    const float em = text.style.size * text.style.sizeUnit, most = kMostLines * text.style.lineHeight * em;
+    const Font* font = Font::named(text.style.font);
+    // With the full stop that may follow it.
+    const FitsALine fitsALine = [&](std::string_view piece) {
+        return !font || layOutText(*font, fmt::format("{}.", piece), {.tags = false}).width * em <=
+                            text.node().size().x;
+    };
+    const auto fits = [&](int characters) {
+        text.text =
+            fmt::format("Your progress, your settings and a log of play are kept on this device, in {}.",
+                        breakableFolder(shortenedFolder(folder, characters), fitsALine));
+        return text.preferredHeight() <= most + 0.5f;
+    };
+    const int whole = characterCount(folder);
+    if (!fits(whole)) {
+        int fitting = 1, tooMany = whole;
+        while (tooMany - fitting > 1) {
+            const int middle = (fitting + tooMany) / 2;
+            (fits(middle) ? fitting : tooMany) = middle;
         }
-        breakable += c;
-        piece = c == '/' ? kLongestPiece : piece + startsCharacter;
+        fits(fitting);
     }
-    return breakable;
+    stackFact(popup, text);
 }
 
 Button& link(Node& row, std::string name, std::string_view caption, float from) {
@@ -60,9 +95,7 @@ Node& privacyPanel(Node& canvas, HomeScript& home) {
     auto popup = theme::popup(canvas, "PrivacyPanel", {.closeButton = false});
     popup.paragraph("Title", "Welcome", display(64, kInk));
     popup.paragraph("Message", "A word on your privacy before you play.", plain(28), 0);
-    fact(popup, "save", kTeal,
-         fmt::format("Your progress, your settings and a log of play are kept on this device, in {}.",
-                     dataFolderName()));
+    dataFact(popup);
     fact(popup, "lock", kPlum,
          "There is no account. Nothing about you is sent anywhere unless you choose to send it.");
     fact(popup, "notifications", kAmber,

@@ -290,11 +290,16 @@ TEST(Shell, NoTextIsClippedWithEveryOptionalButtonShown) {
         "a-rather-long-folder-name-for-our-tests/a-name-of-forty-eight-characters-and-no-slash-at";
     Journey game(
         {.dataFolder = folder, .config = {.hosts = {.site = "https://site.test"}}, .screen = {540, 960}});
+    game.await("the first-run panel", [] { return isShown("PrivacyAccept"); });
+    game.wait(1);
+    int words = 0;
     for (Node* node : world().activeNodes()) {
         const Text* text = node->get<Text>();
-        if (!text || !node->path().starts_with("Canvas/PrivacyPanel")) continue;
+        if (!text || !text->style.wraps || !node->path().starts_with("Canvas/PrivacyPanel")) continue;
         EXPECT_LE(text->preferredHeight(), node->size().y + 0.5f) << node->path() << " is shrunk to fit";
+        ++words;
     }
+    EXPECT_GE(words, 8) << "the panel's texts were measured before it was shown";
     for (const char* button : {"PrivacyLink", "TermsLink", "PrivacyToggle", "PrivacyAccept", "SettingsBtn",
                                "PrivacyPolicy", "CloseBtn", "BackBtn", "CloseBtn", "ExitNo", "PlayButton"}) {
         game.wait(1);
