@@ -50,7 +50,11 @@ TEST(VerseText, WritesBlanksFoundWordsAndCapitals) {
     EXPECT_EQ(board({blankFor("LOVE", "LOVE"), blankFor("GOD", "GOD")}), "<u>Love</u> is <u>God</u>.");
     EXPECT_EQ(blankFor("LOVE", "VO"), "vo__");
     EXPECT_EQ(MakefullQuote(pieces, Texts{"LOVE", "KIND"}), "Love is kind.");
-    EXPECT_EQ(ToUpperFirstLetter("“come"), "“come");
+    EXPECT_EQ(ToUpperFirstLetter("“‘come"), "“‘Come");
+    EXPECT_EQ(ToUpperFirstLetter("“<u>honor</u> your father"), "“<u>Honor</u> your father");
+    EXPECT_EQ(ToUpperFirstLetter("“_____ your father"), "“_____ your father");
+    EXPECT_EQ(ToUpperFirstLetter("(come"), "(come");
+    EXPECT_EQ(ToUpperFirstLetter("“"), "“");
     EXPECT_EQ(ToUpperFirstLetter(""), "");
 }
 

@@ -54,7 +54,16 @@ std::string MakefullQuote(std::span<const std::string> pieces, std::span<const s
 }
 
 std::string ToUpperFirstLetter(std::string text) {
-    const size_t first = text.starts_with('<') ? 3 : 0;
+    // A verse that is all speech opens on its marks, and its first word is capitalised after them.
+    constexpr std::string_view kOpeningMarks[] = {"“", "‘", "\"", "'"};
+    size_t first = 0;
+    for (;;) {
+        const std::string_view rest = std::string_view(text).substr(first);
+        const auto mark = std::ranges::find_if(kOpeningMarks, [&](auto m) { return rest.starts_with(m); });
+        if (mark == std::end(kOpeningMarks)) break;
+        first += mark->size();
+    }
+    if (std::string_view(text).substr(first).starts_with("<u>")) first += 3;
     if (first < text.size()) text[first] = toUpper(text.substr(first, 1))[0];
     return text;
 }

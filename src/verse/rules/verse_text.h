@@ -21,7 +21,7 @@ std::string verseWithBlanks(std::span<const std::string> pieces, std::span<const
 
 std::string MakefullQuote(std::span<const std::string> pieces, std::span<const std::string> words);
 
-// Looks past a leading "<u>".
+// Capitalises the first letter, looking past leading quotation marks and then a "<u>".
 std::string ToUpperFirstLetter(std::string text);
 
 // Longer verses are set smaller. Tags count toward the length.

@@ -60,6 +60,7 @@ TEST(Scripture, EveryVerseIsClean) {
         }
         EXPECT_EQ(marksPair(verse.text), !misnested.contains(verse.reference.toString()))
             << verse.reference.toString() << ": " << verse.text;
+        EXPECT_FALSE(reopensASpeech(verse.text)) << verse.reference.toString() << ": " << verse.text;
     }
 }
 
@@ -83,15 +84,19 @@ TEST(VerseText, KeepsAVersesMarksAndPairsThemAtItsEdges) {
         {"(‘Keep your fathers’ ways.", "(‘Keep your fathers’ ways.’)"},
         {"Let ‘Yes’ be ‘Yes’. It is Yahweh’s.", "Let ‘Yes’ be ‘Yes’. It is Yahweh’s."},
         {"On eagles’ wings.’", "‘On eagles’ wings.’"},
-        // A new paragraph of the same speech opens its marks again, and a speech may hold a speech.
-        {"“‘You shall not steal. “‘You shall not lie.", "“‘You shall not steal. “‘You shall not lie.’”"},
+        // A line has no paragraphs, so what opens a new one of the same speech goes; a speech may still hold
+        // a speech.
+        {"“‘You shall not steal. “‘You shall not lie.", "“‘You shall not steal. You shall not lie.’”"},
+        {"“Go. “Stay. “Rest.”", "“Go. Stay. Rest.”"},
         {"I will gather you.’”’” So they told the king.",
          "“‘“‘I will gather you.’”’” So they told the king."},
     };
     for (const auto& [verse, paired] : cases) {
         EXPECT_EQ(pairMarksAtEdges(verse), paired) << verse;
         EXPECT_TRUE(marksPair(paired)) << paired;
+        EXPECT_FALSE(reopensASpeech(paired)) << paired;
     }
+    EXPECT_TRUE(reopensASpeech("“‘You shall not steal. “‘You shall not lie.’”"));
     for (const char* unpaired : {"“He said, ‘Go.”’", "Go.”", "“Go.", "(Go.” “)"}) {
         EXPECT_FALSE(marksPair(unpaired)) << unpaired;
     }
@@ -105,6 +110,10 @@ TEST(VerseText, TellsAVerseThatGoesOnWithASentenceBegunBefore) {
         {"that if you will confess with your mouth", "that"},
         {"“because the foolishness of God is wiser", "because"},
         {"above all, taking up the shield of faith", "taking"},
+        {"to whom God was pleased to make known", "to whom"},
+        {"in which you once walked", "in which"},
+        {"whose hope is in Yahweh", "whose"},
+        {"for whom Yahweh loves, he corrects", ""},
         {"for we walk by faith, not by sight.", ""},
         {"“but whoever drinks of the water", ""},
         {"let’s hold fast the confession of our hope", ""},

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <tuple>
+
 #include "tools/content/verse/level_generator.h"
 #include "tools/content/verse/level_source.h"
 #include "verse/handoff.h"
@@ -62,6 +64,14 @@ TEST_F(VerseLevelsTest, CutsTheVerseAtItsWords) {
     // A verse that the source goes on from a semicolon with "for" reads whole.
     EXPECT_THAT(list({"2 Corinthians 5:7 | FAITH"})[0].pieces,
                 ElementsAre("For we walk by ", ", not by sight."));
+    // The board capitalises a first word after the marks that open a speech.
+    EXPECT_THAT(list({"Exodus 20:12 | HONOR"})[0].pieces,
+                ElementsAre("“",
+                            " your father and your mother, that your days may be long in the land which "
+                            "Yahweh your God gives you.”"));
+    // A line has no paragraphs, so a speech that opens again in the source does not here.
+    EXPECT_EQ(list({"Leviticus 19:11 | LIE DECEIVE"})[0].verse,
+              "“‘You shall not steal. You shall not lie. You shall not deceive one another.’”");
 }
 
 TEST_F(VerseLevelsTest, RefusesALevelThatIsUnfairOrCannotBeShown) {
@@ -83,11 +93,11 @@ TEST_F(VerseLevelsTest, RefusesALevelThatIsUnfairOrCannotBeShown) {
         {"Psalm 24:1 | YAHWEH", "part of a word"},
         {"1 John 4:19 | LOVE", "stays visible"},
         {"Matthew 5:3 | HEAVEN", "would write \"heaven\""},
-        {"Exodus 20:12 | HONOR", "would write \"honor\""},
         {"Luke 19:46 | PRAYER", "quotation marks do not pair"},
         {"Romans 12:12 | HOPE", "goes on with a sentence begun before it (\"rejoicing\")"},
         {"Ephesians 6:16 | SHIELD", "(\"taking\")"},
         {"Romans 10:9 | CONFESS", "(\"that\")"},
+        {"Colossians 1:27 | RICHES", "(\"to whom\")"},
         {"Psalm 23:1 | LACK SHEPHERD", "order"},
         {"Psalm 119:11 | HEART EARTH", "spelled from"},
         {"Psalm 23:1 | SHEPHERD HERD", "spelled from"},
@@ -122,6 +132,39 @@ TEST_F(VerseLevelsTest, RefusesACopyOfALevelInAnyList) {
     // The same words of the same text are a copy under any reference.
     const auto twins = list({"Psalm 46:7 | REFUGE", "Psalm 46:11 | REFUGE"});
     EXPECT_THAT([&] { checkNoCopies({twins}); }, failsAt(2, "as list.txt:1 does"));
+}
+
+TEST(VerseWordForms, TellAWordInAnotherForm) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"WAITS", "WAIT", true},    {"WATERED", "WATERS", true}, {"GREATLY", "GREATNESS", true},
+        {"LOVING", "LOVE", true},   {"SITTING", "SIT", true},    {"HAPPILY", "HAPPINESS", true},
+        {"MERCY", "MERCIES", true}, {"WISER", "WISE", true},     {"HEAR", "HEART", false},
+        {"EARTH", "EAR", false},    {"LIGHT", "LIFE", false},    {"SHEPHERD", "SHEEP", false},
+    };
+    for (const auto& [a, b, same] : cases) {
+        EXPECT_EQ(formsOfOneWord(a, b), same) << a << " " << b;
+        EXPECT_EQ(formsOfOneWord(b, a), same) << b << " " << a;
+    }
+}
+
+TEST_F(VerseLevelsTest, RefusesAWordThatTheVerseGivesAwayButWhereItIsKnown) {
+    const std::vector<LevelList> lists = {list({"Psalm 130:5 | WAITS", "Psalm 23:1 | SHEPHERD"})};
+    const auto known = [&](const std::string& lines) {
+        writeTextFile(folder / "known.txt", lines);
+        return folder / "known.txt";
+    };
+    EXPECT_THAT([&] { checkNoGiveaways(lists, vocabulary, known("")); },
+                failsAt(1, "WAITS gives itself away: the verse shows \"wait\""));
+    EXPECT_NO_THROW(checkNoGiveaways(lists, vocabulary, known("list.txt | Psalm 130:5 | WAITS\n")));
+    EXPECT_THAT([&] { checkNoGiveaways(lists, vocabulary, known("other.txt | Psalm 130:5 | WAITS\n")); },
+                failsAt(1, "gives itself away"));
+    EXPECT_THAT(
+        [&] {
+            checkNoGiveaways(lists, vocabulary,
+                             known("list.txt | Psalm 130:5 | WAITS\nlist.txt | Psalm 23:1 | SHEPHERD\n"));
+        },
+        testing::ThrowsMessage<ContentError>(
+            AllOf(HasSubstr("known.txt:2: "), HasSubstr("remove the line"))));
 }
 
 TEST(VerseLevelList, NeedsVariedWordsAndARisingDifficulty) {

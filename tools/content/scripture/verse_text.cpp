@@ -66,17 +66,21 @@ struct Nesting {
     std::u32string unopened;  // The openers of what it closes but never opened, outermost first.
     std::u32string open;      // The openers of what it leaves open, innermost last.
     bool crossed = false;     // A mark closes while another, opened after it, is still open.
+    // Where a new paragraph of a speech opens again every mark still open: “‘… “‘… A line has no
+    // paragraphs, so these are not shown. Each is the position and length of the run of marks.
+    std::vector<std::pair<size_t, size_t>> reopenings;
 };
 
 Nesting nestingOf(std::u32string_view text) {
     Nesting nesting;
     for (size_t at = 0; at < text.size(); ++at) {
         if (isOneOf(text[at], kOpeners)) {
-            // A new paragraph within a speech opens again every mark still open: “‘… “‘… Right after
-            // another opener, as in “‘“‘, it is a speech within a speech.
+            // Right after another opener, as in “‘“‘, a run that repeats what is open is a speech within a
+            // speech.
             const size_t before = text.find_last_not_of(U' ', at == 0 ? 0 : at - 1);
             const bool afterOpener = at > 0 && before != kNowhere && isOneOf(text[before], kOpeners);
             if (!nesting.open.empty() && !afterOpener && text.substr(at).starts_with(nesting.open)) {
+                nesting.reopenings.emplace_back(at, nesting.open.size());
                 at += nesting.open.size() - 1;
             } else {
                 nesting.open += text[at];
@@ -101,6 +105,12 @@ constexpr std::string_view kJoiningWords[] = {
     "although", "because",  "lest",  "seeing",   "than",  "that",    "though",
     "unless",   "until",    "when",  "whenever", "where", "whereas", "whereby",
     "wherein",  "wherever", "which", "while",    "who",   "whom",    "whose",
+};
+
+constexpr std::string_view kRelativeWords[] = {"whom", "which", "whose"};
+constexpr std::string_view kPrepositions[] = {
+    "about", "after", "against", "among",   "at", "before", "by",    "concerning", "from", "in",   "into",
+    "of",    "on",    "over",    "through", "to", "toward", "under", "unto",       "upon", "with",
 };
 
 // Words in "-ing" that are not participles, so not a sign of a clause that leans on another.
@@ -158,11 +168,16 @@ std::string dropUnpairedMarks(std::string_view source) {
 }
 
 std::string pairMarksAtEdges(std::string_view source) {
-    const std::u32string text = decodeUtf8(source);
+    std::u32string text = decodeUtf8(source);
     const Nesting nesting = nestingOf(text);
+    for (const auto& [at, length] : nesting.reopenings | std::views::reverse) text.erase(at, length);
     std::u32string closing;
     for (char32_t opener : nesting.open | std::views::reverse) closing += kClosers[kOpeners.find(opener)];
     return encodeUtf8(nesting.unopened + text + closing);
+}
+
+bool reopensASpeech(std::string_view text) {
+    return !nestingOf(decodeUtf8(text)).reopenings.empty();
 }
 
 bool marksPair(std::string_view text) {
@@ -182,6 +197,12 @@ std::string dependentOpening(std::string_view source) {
         return std::string(word.substr(0, word.find_first_not_of("abcdefghijklmnopqrstuvwxyz")));
     };
     if (leansOnASentence(bare(words[0]))) return bare(words[0]);
+    // A relative after a preposition refers back to something named before: "to whom", "in which". After
+    // "for" it may lead a clause of its own: "for whom Yahweh loves, he corrects".
+    if (words.size() > 1 && std::ranges::count(kPrepositions, bare(words[0])) > 0 &&
+        std::ranges::count(kRelativeWords, bare(words[1])) > 0) {
+        return bare(words[0]) + " " + bare(words[1]);
+    }
     for (size_t i = 0; i < kLongestOpeningPhrase && i + 1 < words.size(); ++i) {
         if (!words[i].ends_with(',')) continue;
         const auto next = bare(words[i + 1]);

@@ -73,8 +73,13 @@ size_t findGap(const Level& level, const std::string& word) {
         level.line.fail(word + " is only part of a word of the verse");
     }
 
+    // What the board writes once the word is found: lower case, but for a name, or where it capitalises
+    // the verse's first letter.
     std::string shown = toLower(word);
-    if (at == 0 || isCapitalWord(word)) shown.front() = word.front();
+    if (isCapitalWord(word)) shown.front() = word.front();
+    constexpr std::string_view kUnderline = "<u>";
+    shown = verse::ToUpperFirstLetter(level.verse.substr(0, at) + std::string(kUnderline) + shown)
+                .substr(at + kUnderline.size());
     if (level.verse.compare(at, word.size(), shown) != 0) {
         level.line.fail(fmt::format("the board would write \"{}\" where the verse has \"{}\"", shown,
                                     level.verse.substr(at, word.size())));
@@ -93,7 +98,55 @@ void cutAtWords(Level& level) {
     level.pieces.push_back(level.verse.substr(from));
 }
 
+// The endings that make one word another form of itself. Each leaves a stem of three letters or more.
+constexpr std::string_view kEndings[] = {
+    "S",    "ES",  "ED",    "D",    "ING", "INGS", "ER",  "ERS", "EST", "ETH",  "EDST", "LY",
+    "EDLY", "FUL", "FULLY", "NESS", "Y",   "E",    "IES", "IED", "IER", "IEST", "ILY",  "INESS",
+};
+
+// What a word may be a form of: itself, and itself without an ending, with a silent "e" or a "y" that the
+// ending took, or with one consonant of a doubled pair ("sitting").
+std::set<std::string> stemsOf(const std::string& word) {
+    constexpr size_t kShortestStem = 3;
+    std::set<std::string> stems{word};
+    for (std::string_view ending : kEndings) {
+        if (!word.ends_with(ending) || word.size() < ending.size() + kShortestStem) continue;
+        const std::string stem = word.substr(0, word.size() - ending.size());
+        stems.insert({stem, stem + "E"});
+        if (ending.starts_with('I')) stems.insert(stem + "Y");
+        if (stem[stem.size() - 1] == stem[stem.size() - 2]) stems.insert(stem.substr(0, stem.size() - 1));
+    }
+    for (const std::string& stem : std::set(stems)) {
+        if (stem.ends_with('E') && stem.size() > kShortestStem) stems.insert(stem.substr(0, stem.size() - 1));
+    }
+    std::erase_if(stems, [](const std::string& stem) { return stem.size() < kShortestStem; });
+    return stems;
+}
+
 }  // namespace
+
+bool formsOfOneWord(std::string_view a, std::string_view b) {
+    const auto stems = stemsOf(std::string(a));
+    return std::ranges::any_of(stemsOf(std::string(b)),
+                               [&](const std::string& stem) { return stems.contains(stem); });
+}
+
+std::vector<std::pair<std::string, std::string>> otherFormsShown(const Level& level,
+                                                                 const Vocabulary& vocabulary) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    std::string visible = level.pieces.empty() ? level.verse : join(level.pieces, " ");
+    for (char& c : visible) {
+        if (!isCapital(c) && !(c >= 'a' && c <= 'z')) c = ' ';
+    }
+    for (const std::string& word : level.words) {
+        for (const std::string& other : wordsOf(visible)) {
+            const std::string upper = toUpper(other);
+            if (upper != word && !vocabulary.filler.contains(upper) && formsOfOneWord(word, upper))
+                shown.emplace_back(word, other);
+        }
+    }
+    return shown;
+}
 
 Vocabulary Vocabulary::read(const std::filesystem::path& fillerFile) {
     Vocabulary vocabulary{.familiar = readWordList(kFamiliarListSize)};

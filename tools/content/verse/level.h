@@ -4,6 +4,8 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/content/scripture/scripture.h"
@@ -28,5 +30,14 @@ struct Vocabulary {
 
 // Throws ContentError, naming the line, when the level would not be fair or could not be shown.
 Level makeLevel(const ContentLine& line, const Scripture& scripture, const Vocabulary& vocabulary);
+
+// Whether two words in upper case are forms of one word: WAITS and WAIT, WATERED and WATERS, GREATLY and
+// GREATNESS, LOVING and LOVE.
+bool formsOfOneWord(std::string_view a, std::string_view b);
+
+// The words of the verse that give a hidden word away in another form, each after the word it gives away:
+// {"WAITS", "wait"}. Filler words give nothing away.
+std::vector<std::pair<std::string, std::string>> otherFormsShown(const Level& level,
+                                                                 const Vocabulary& vocabulary);
 
 }  // namespace hm::content

@@ -1,6 +1,7 @@
 #include "tools/content/verse/level_list.h"
 
 #include <map>
+#include <tuple>
 
 #include "platform/core/strings.h"
 #include "verse/handoff.h"
@@ -71,6 +72,7 @@ VerseLevels readVerseLevels(const fs::path& folder, const Scripture& scripture) 
     std::vector<LevelList> lists = all.categories;
     lists.push_back(all.path);
     checkNoCopies(lists);
+    checkNoGiveaways(lists, vocabulary, folder / "known_giveaways.txt");
     return all;
 }
 
@@ -138,6 +140,38 @@ void checkNoCopies(const std::vector<LevelList>& lists) {
                 fmt::format("{} hides {} as {} does already; hide another word or choose another verse",
                             level.reference.toString(), join(level.words, " "), first->second->line.place()));
         }
+    }
+}
+
+void checkNoGiveaways(const std::vector<LevelList>& lists, const Vocabulary& vocabulary,
+                      const fs::path& knownFile) {
+    // Each known one is written "list file | reference | WORD".
+    std::map<std::tuple<std::string, std::string, std::string>, const ContentLine*> known;
+    const auto lines = readContentLines(knownFile);
+    for (const ContentLine& line : lines) {
+        const auto fields = split(line.text, '|');
+        const auto reference = fields.size() == 3 ? Reference::parse(trim(fields[1])) : std::nullopt;
+        if (!reference) line.fail("a known giveaway is written \"path.txt | Psalm 146:2 | PRAISES\"");
+        known.emplace(
+            std::tuple(std::string(trim(fields[0])), reference->toString(), std::string(trim(fields[2]))),
+            &line);
+    }
+    for (const LevelList& levels : lists) {
+        for (const Level& level : levels) {
+            for (const auto& [word, shown] : otherFormsShown(level, vocabulary)) {
+                const auto key =
+                    std::tuple(level.line.file.filename().string(), level.reference.toString(), word);
+                if (const auto it = known.find(key); it != known.end()) {
+                    it->second = nullptr;
+                    continue;
+                }
+                level.line.fail(fmt::format("{} gives itself away: the verse shows \"{}\"; hide another word",
+                                            word, shown));
+            }
+        }
+    }
+    for (const auto& [key, line] : known) {
+        if (line) line->fail("no level gives this word away any more; remove the line");
     }
 }
 

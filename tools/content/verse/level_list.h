@@ -34,4 +34,9 @@ void checkSharedVerses(const std::vector<LevelList>& categories);
 // No level is a copy of another, in its own list or any other: a verse met again hides other words.
 void checkNoCopies(const std::vector<LevelList>& lists);
 
+// No hidden word stands in its verse in another form, as WAITS beside "wait", but in the released levels
+// that `knownFile` names, which keep theirs; a line there that no level needs is refused too.
+void checkNoGiveaways(const std::vector<LevelList>& lists, const Vocabulary& vocabulary,
+                      const std::filesystem::path& knownFile);
+
 }  // namespace hm::content
