@@ -12,14 +12,6 @@ bool breaksAfter(char32_t c) {
     return c == '_' || c == '-' || c == '.';
 }
 
-bool isLower(char32_t c) {
-    return c >= 'a' && c <= 'z';
-}
-
-bool isUpper(char32_t c) {
-    return c >= 'A' && c <= 'Z';
-}
-
 class Breaker {
 public:
     explicit Breaker(const FitsALine& fits) : fits_(fits) {}

@@ -26,6 +26,17 @@ bool contains(std::string_view text, std::string_view part);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 
+// The letters that toUpper and toLower change: A to Z and a to z.
+constexpr bool isUpper(char32_t c) {
+    return c >= 'A' && c <= 'Z';
+}
+constexpr bool isLower(char32_t c) {
+    return c >= 'a' && c <= 'z';
+}
+constexpr bool isLetter(char32_t c) {
+    return isUpper(c) || isLower(c);
+}
+
 // The whole text must be the number. Reads the same in every locale.
 std::optional<int> parseInt(std::string_view text);
 std::optional<double> parseDouble(std::string_view text);

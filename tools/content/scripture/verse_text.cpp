@@ -19,10 +19,6 @@ bool isOneOf(char32_t c, std::u32string_view set) {
     return set.find(c) != kNowhere;
 }
 
-bool isLetter(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 // Where the verse goes on after `tag`: straight away, or past what the tag encloses if that is no
 // part of the verse. `rest` is the source after the tag.
 size_t resumeAfter(std::string_view tag, std::string_view rest) {

@@ -23,10 +23,6 @@ bool isCapitalWord(std::string_view word) {
     return std::ranges::count(verse::CapitalWord, toLower(word)) > 0;
 }
 
-bool isCapital(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-
 std::vector<std::string> wordsOf(const std::string& text) {
     std::istringstream stream(text);
     return {std::istream_iterator<std::string>(stream), {}};
@@ -54,7 +50,8 @@ void checkVerse(const Level& level) {
 }
 
 void checkWord(const ContentLine& line, const std::string& word, const Vocabulary& vocabulary) {
-    if (word.size() < kShortestWord || word.size() > kLongestWord || !std::ranges::all_of(word, isCapital)) {
+    if (word.size() < kShortestWord || word.size() > kLongestWord ||
+        !std::ranges::all_of(word, [](char c) { return isUpper(c); })) {
         line.fail(fmt::format("{} is not {} to {} capitals from A to Z", word, kShortestWord, kLongestWord));
     }
     if (vocabulary.filler.contains(word)) line.fail(word + " is a filler word");
@@ -69,7 +66,7 @@ size_t findGap(const Level& level, const std::string& word) {
     if (at != upper.rfind(word)) level.line.fail(word + " stays visible elsewhere in the verse");
 
     const std::string_view after = std::string_view(upper).substr(at + word.size());
-    if ((at > 0 && isCapital(upper[at - 1])) || isCapital(after.front()) || after.starts_with("’")) {
+    if ((at > 0 && isUpper(upper[at - 1])) || isUpper(after.front()) || after.starts_with("’")) {
         level.line.fail(word + " is only part of a word of the verse");
     }
 
@@ -136,7 +133,7 @@ std::vector<std::pair<std::string, std::string>> otherFormsShown(const Level& le
     std::vector<std::pair<std::string, std::string>> shown;
     std::string visible = level.pieces.empty() ? level.verse : join(level.pieces, " ");
     for (char& c : visible) {
-        if (!isCapital(c) && !(c >= 'a' && c <= 'z')) c = ' ';
+        if (!isLetter(c)) c = ' ';
     }
     for (const std::string& word : level.words) {
         for (const std::string& other : wordsOf(visible)) {
